@@ -1,0 +1,246 @@
+// platform/forms: the services on a real desktop, built on Qt.
+#include "platform/forms/qt_services.h"
+
+#include "platform/forms/message_box_codes.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <time.h>
+
+namespace forms {
+
+namespace {
+
+struct ButtonSet
+{
+    QList<QPair<QMessageBox::StandardButton, int>> buttons; // Qt button, classic answer
+};
+
+ButtonSet buttonsForStyle(int style)
+{
+    using namespace MsgBoxResult;
+    switch (style & 0x0F) {
+    case MsgBoxStyle::OkCancel:
+        return {{{QMessageBox::Ok, Ok}, {QMessageBox::Cancel, Cancel}}};
+    case MsgBoxStyle::AbortRetryIgnore:
+        return {{{QMessageBox::Abort, Abort}, {QMessageBox::Retry, Retry}, {QMessageBox::Ignore, Ignore}}};
+    case MsgBoxStyle::YesNoCancel:
+        return {{{QMessageBox::Yes, Yes}, {QMessageBox::No, No}, {QMessageBox::Cancel, Cancel}}};
+    case MsgBoxStyle::YesNo:
+        return {{{QMessageBox::Yes, Yes}, {QMessageBox::No, No}}};
+    case MsgBoxStyle::RetryCancel:
+        return {{{QMessageBox::Retry, Retry}, {QMessageBox::Cancel, Cancel}}};
+    default:
+        return {{{QMessageBox::Ok, Ok}}};
+    }
+}
+
+QMessageBox::Icon iconForStyle(int style)
+{
+    switch (style & 0x70) {
+    case MsgBoxStyle::Critical: return QMessageBox::Critical;
+    case MsgBoxStyle::Question: return QMessageBox::Question;
+    case MsgBoxStyle::Exclamation: return QMessageBox::Warning;
+    case MsgBoxStyle::Information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+QString withTrailingSlash(const QString &folder)
+{
+    return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+int64_t rgbOf(const QColor &color)
+{
+    return int64_t(color.red()) | (int64_t(color.green()) << 8) | (int64_t(color.blue()) << 16);
+}
+
+double logicalDpi(Qt::Orientation orientation)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 96.0;
+    const double dpi = orientation == Qt::Horizontal ? screen->logicalDotsPerInchX()
+                                                     : screen->logicalDotsPerInchY();
+    return dpi > 0 ? dpi : 96.0;
+}
+
+QFileDialog *makeFileDialog(const FileDialogRequest &request, QFileDialog::AcceptMode mode)
+{
+    auto *dialog = new QFileDialog(request.owner, request.title, request.startFolder);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setAcceptMode(mode);
+    dialog->setNameFilters(request.filters);
+    if (request.selectedFilter >= 0 && request.selectedFilter < request.filters.size())
+        dialog->selectNameFilter(request.filters.at(request.selectedFilter));
+    if (!request.defaultExtension.isEmpty())
+        dialog->setDefaultSuffix(request.defaultExtension);
+    if (!request.defaultName.isEmpty())
+        dialog->selectFile(request.defaultName);
+    return dialog;
+}
+
+} // namespace
+
+int QtServices::messageBox(const QString &prompt, int style, const QString &title)
+{
+    QMessageBox box(iconForStyle(style),
+                    title.isEmpty() ? QCoreApplication::applicationName() : title, prompt,
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    const ButtonSet set = buttonsForStyle(style);
+    for (const auto &entry : set.buttons)
+        box.addButton(entry.first);
+    const int defaultIndex = qBound(0, (style >> 8) & 0x0F, int(set.buttons.size()) - 1);
+    box.setDefaultButton(set.buttons.at(defaultIndex).first);
+    const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+    for (const auto &entry : set.buttons) {
+        if (entry.first == pressed)
+            return entry.second;
+    }
+    // Closed with Escape or the close box: the cancelling answer of the set.
+    return set.buttons.size() == 1 ? set.buttons.first().second : MsgBoxResult::Cancel;
+}
+
+int64_t QtServices::systemColor(int index) const
+{
+    const QPalette palette = QApplication::palette();
+    using Role = QPalette::ColorRole;
+    const auto active = [&palette](Role role) { return rgbOf(palette.color(QPalette::Active, role)); };
+    const auto inactive = [&palette](Role role) { return rgbOf(palette.color(QPalette::Inactive, role)); };
+    const auto disabled = [&palette](Role role) { return rgbOf(palette.color(QPalette::Disabled, role)); };
+    switch (index) {
+    case 0: case 10: case 11: case 15: return active(Role::Button);
+    case 1: case 12: return active(Role::Dark);
+    case 2: case 13: case 27: case 29: return active(Role::Highlight);
+    case 3: case 28: return inactive(Role::Highlight);
+    case 4: case 30: return active(Role::Window);
+    case 5: return active(Role::Base);
+    case 6: return active(Role::Shadow);
+    case 7: return active(Role::Text);
+    case 8: return active(Role::WindowText);
+    case 9: case 14: return active(Role::HighlightedText);
+    case 16: return active(Role::Dark);
+    case 17: return disabled(Role::Text);
+    case 18: return active(Role::ButtonText);
+    case 19: return disabled(Role::WindowText);
+    case 20: return active(Role::Light);
+    case 21: return active(Role::Shadow);
+    case 22: return active(Role::Midlight);
+    case 23: return active(Role::ToolTipText);
+    case 24: return active(Role::ToolTipBase);
+    case 25: return active(Role::Window);
+    case 26: return active(Role::Link);
+    default: return -1;
+    }
+}
+
+QDateTime QtServices::currentDateTime() const
+{
+    return QDateTime::currentDateTime();
+}
+
+uint32_t QtServices::tickCount() const
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const uint64_t milliseconds = uint64_t(now.tv_sec) * 1000u + uint64_t(now.tv_nsec) / 1000000u;
+    return static_cast<uint32_t>(milliseconds);
+}
+
+double QtServices::twipsPerPixelX() const { return 1440.0 / logicalDpi(Qt::Horizontal); }
+double QtServices::twipsPerPixelY() const { return 1440.0 / logicalDpi(Qt::Vertical); }
+
+QString QtServices::programFolder() const
+{
+    static const QString folder = writableProgramFolder(executableFolder());
+    return folder;
+}
+
+QString QtServices::executableFolder() const
+{
+    return withTrailingSlash(QCoreApplication::applicationDirPath());
+}
+
+QString QtServices::executableName() const
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
+QChar QtServices::decimalSeparator() const
+{
+    const QString point = QLocale().decimalPoint();
+    return point.isEmpty() ? QChar(u'.') : point.front();
+}
+
+QChar QtServices::groupSeparator() const
+{
+    const QString separator = QLocale().groupSeparator();
+    return separator.isEmpty() ? QChar(u',') : separator.front();
+}
+
+QString QtServices::openFileName(const FileDialogRequest &request)
+{
+    std::unique_ptr<QFileDialog> dialog(makeFileDialog(request, QFileDialog::AcceptOpen));
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return {};
+    return dialog->selectedFiles().first();
+}
+
+QStringList QtServices::openFileNames(const FileDialogRequest &request)
+{
+    std::unique_ptr<QFileDialog> dialog(makeFileDialog(request, QFileDialog::AcceptOpen));
+    dialog->setFileMode(QFileDialog::ExistingFiles);
+    if (dialog->exec() != QDialog::Accepted)
+        return {};
+    return dialog->selectedFiles();
+}
+
+QString QtServices::saveFileName(const FileDialogRequest &request)
+{
+    std::unique_ptr<QFileDialog> dialog(makeFileDialog(request, QFileDialog::AcceptSave));
+    dialog->setFileMode(QFileDialog::AnyFile);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
+        return {};
+    return dialog->selectedFiles().first();
+}
+
+QString QtServices::existingFolder(const FolderDialogRequest &request)
+{
+    QFileDialog dialog(request.owner, request.title, request.startFolder);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().first();
+}
+
+QString writableProgramFolder(const QString &executableFolder)
+{
+    const QString folder = withTrailingSlash(executableFolder);
+    // A real write probe: permission bits say nothing for root, and a read-only mount or a
+    // folder that is not there fails only when a file is actually created.
+    QTemporaryFile probe(folder + QStringLiteral(".write-probe-XXXXXX"));
+    if (probe.open())
+        return folder;
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (config.isEmpty() || !QDir::isAbsolutePath(config))
+        config = QDir::homePath() + QStringLiteral("/.config");
+    QDir().mkpath(config);
+    return withTrailingSlash(config);
+}
+
+} // namespace forms
