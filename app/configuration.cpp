@@ -1,5 +1,7 @@
 #include "app/configuration.h"
 
+#include "common/ini.h"
+
 namespace {
 
 struct Ratio
@@ -69,4 +71,25 @@ QList<IniDefault> IniDefaults()
         }
     }
     return defaults;
+}
+
+bool InitIniDefaults(const QString &iniFile)
+{
+    for (const IniDefault &entry : IniDefaults())
+        IniGetStringDefault(iniFile, entry.section, entry.key, entry.value);
+    return TidyIniFile(iniFile);
+}
+
+ConversionQuality ReadConversionQuality(const QString &iniFile)
+{
+    const QString section = QStringLiteral("JPG");
+    ConversionQuality quality;
+    quality.jpegQuality = IniGetInt(iniFile, section, QStringLiteral("PRZ"), quality.jpegQuality);
+    quality.interpolation =
+        IniGetInt(iniFile, section, QStringLiteral("INT"), quality.interpolation);
+    quality.smoothing = IniGetInt(iniFile, section, QStringLiteral("SMT"), quality.smoothing);
+    quality.pixelOffset = IniGetInt(iniFile, section, QStringLiteral("PXL"), quality.pixelOffset);
+    quality.compositingQuality =
+        IniGetInt(iniFile, section, QStringLiteral("CMP"), quality.compositingQuality);
+    return quality;
 }
