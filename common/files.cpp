@@ -2,10 +2,10 @@
 #include "common/files.h"
 
 #include "common/paths.h"
+#include "platform/os/file_replacement.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <filesystem>
 #include <limits>
@@ -115,13 +115,5 @@ bool WriteFileText(const QString &fileName, const QString &text)
 {
     if (fileName.isEmpty())
         return false;
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray data = text.toUtf8();
-    if (file.write(data) != data.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return os::replaceFileContents(fileName, text.toUtf8());
 }

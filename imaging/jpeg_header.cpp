@@ -2,11 +2,11 @@
 #include "imaging/jpeg_header.h"
 
 #include "imaging/jpeg_segments.h"
+#include "platform/os/file_replacement.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 namespace {
@@ -261,18 +261,6 @@ bool InsertJpegHeader(const QString &fileName, const QByteArray &header)
     if (content.size() < 2 || uint8_t(content[0]) != 0xFF || uint8_t(content[1]) != 0xD8)
         return false;
 
-    // The temporary file beside the target replaces it only once it is written whole. QSaveFile
-    // commits a file whose buffered tail failed to reach the disk (a short write at a size limit
-    // or on a full disk), so the flush and the written size are checked before the commit.
-    QSaveFile target(fileName);
-    if (!target.open(QIODevice::WriteOnly))
-        return false;
-    const qint64 bodySize = content.size() - 2;
-    if (target.write(header) != header.size() ||
-        target.write(content.constData() + 2, bodySize) != bodySize || !target.flush() ||
-        target.size() != header.size() + bodySize) {
-        target.cancelWriting();
-        return false;
-    }
-    return target.commit();
+    return os::replaceFileContents(fileName, {QByteArrayView(header),
+                                              QByteArrayView(content).sliced(2)});
 }

@@ -1,4 +1,5 @@
 #include "imaging/jpeg_header.h"
+#include "platform/testing/file_size_limit.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -659,32 +660,6 @@ TEST(InsertJpegHeader, KeepsThePermissionsOfTheTarget)
     EXPECT_EQ(QFile::permissions(path) & ~userFlags, permissions);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"target.jpg"});
 }
-
-// Holds the process's file size limit low while it lives, so writes beyond it fail (for root
-// too) with EFBIG instead of raising SIGXFSZ.
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit limited = previous_;
-        limited.rlim_cur = bytes;
-        active_ = setrlimit(RLIMIT_FSIZE, &limited) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    bool active() const { return active_; }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-    bool active_ = false;
-};
 
 TEST(InsertJpegHeader, AFailedWriteReportsFailureAndKeepsTheTarget)
 {

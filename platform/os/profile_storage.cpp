@@ -1,9 +1,10 @@
 // platform/os: reading and atomically replacing profile files.
 #include "platform/os/profile_storage.h"
 
+#include "platform/os/file_replacement.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace os {
 
@@ -32,16 +33,7 @@ ProfileBytes readProfileBytes(const QString &path)
 
 bool replaceProfileBytes(const QString &path, const QByteArray &bytes)
 {
-    if (path.isEmpty())
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return replaceFileContents(path, bytes);
 }
 
 } // namespace os
