@@ -1,19 +1,9 @@
 // common: path helpers.
 #include "common/paths.h"
 
-namespace {
+#include "common/text.h"
 
-// Only blanks (code 32) count; tabs and other control characters stay part of the path.
-QString trimBlanks(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text[start] == u' ')
-        ++start;
-    while (end > start && text[end - 1] == u' ')
-        --end;
-    return text.mid(start, end - start);
-}
+namespace {
 
 // Position of the "." that starts the extension of the last path element, or -1.
 qsizetype extensionDot(const QString &path)
@@ -28,7 +18,7 @@ qsizetype extensionDot(const QString &path)
 
 QString AddBackslash(const QString &path)
 {
-    const QString trimmed = trimBlanks(path);
+    const QString trimmed = trimmedOfBlanks(path);
     if (trimmed.isEmpty() || trimmed.endsWith(u'/'))
         return trimmed;
     return trimmed + u'/';

@@ -43,17 +43,6 @@ qint32 replaceOccurrences(QString &text, const QString &find, const QString &rep
     return count;
 }
 
-QString trimBlanks(QStringView text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text[start] == u' ')
-        ++start;
-    while (end > start && text[end - 1] == u' ')
-        --end;
-    return text.sliced(start, end - start).toString();
-}
-
 bool isWordSeparator(QChar character)
 {
     static constexpr std::u16string_view separators = u"_- /{([+:&\u00A7=;<>|~#\\\"\r\n";
@@ -80,6 +69,18 @@ bool isControlOrBlank(QChar character)
 }
 
 } // namespace
+
+QString trimmedOfBlanks(QStringView text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && text[start] == u' ')
+        ++start;
+    while (end > start && text[end - 1] == u' ')
+        --end;
+    return text.sliced(start, end - start).toString();
+}
+
 
 qint32 ReplaceAll(QString &text, const QString &find, const QString &replacement,
                   qint32 compareMode)
@@ -125,7 +126,7 @@ qint32 SplitText(const QString &text, const QString &delimiter, QStringList &ite
         if (match < 0)
             match = source.size();
         const QStringView raw = source.sliced(pieceStart, match - pieceStart);
-        const QString piece = trimItems ? trimBlanks(raw) : raw.toString();
+        const QString piece = trimItems ? trimmedOfBlanks(raw) : raw.toString();
         if (!(skipEmpty && piece.isEmpty()))
             items.append(piece);
         pieceStart = match + delimiter.size();

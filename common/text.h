@@ -11,6 +11,10 @@
 inline constexpr qint32 CompareExact = 0;
 inline constexpr qint32 CompareIgnoringCase = 1;
 
+// The text without leading and trailing blanks (code 32 only; tabs and other control characters
+// stay, unlike QString::trimmed).
+QString trimmedOfBlanks(QStringView text);
+
 // Replaces every occurrence of find in text, in place, and returns how many were replaced.
 // The search resumes behind each inserted replacement and never looks into it, so 'a' -> 'aa'
 // in "aaa" gives "aaaaaa" and 3. An empty find replaces nothing and gives 0.

@@ -1,4 +1,5 @@
 #include "common/file_operations.h"
+#include "platform/testing/test_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,41 +14,7 @@
 #include <optional>
 #include <sys/stat.h>
 
-// Readable failure messages: QString as its text.
-static void PrintTo(const QString &text, std::ostream *stream)
-{
-    *stream << '"' << text.toStdString() << '"';
-}
-
 namespace {
-
-// Sets an environment variable for the lifetime of a scope.
-class ScopedVariable
-{
-public:
-    ScopedVariable(const char *name, const QByteArray &value)
-        : name_(name)
-    {
-        if (qEnvironmentVariableIsSet(name))
-            previous_ = qgetenv(name);
-        qputenv(name, value);
-        tzset();
-    }
-    ~ScopedVariable()
-    {
-        if (previous_)
-            qputenv(name_, *previous_);
-        else
-            qunsetenv(name_);
-        tzset();
-    }
-    ScopedVariable(const ScopedVariable &) = delete;
-    ScopedVariable &operator=(const ScopedVariable &) = delete;
-
-private:
-    const char *name_;
-    std::optional<QByteArray> previous_;
-};
 
 QString createFile(const QString &path)
 {
@@ -85,8 +52,9 @@ protected:
     QTemporaryDir home;
     QTemporaryDir workingFolder;
     QString previousFolder;
-    ScopedVariable homeVariable{"HOME", QFile::encodeName(home.path())};
-    ScopedVariable dataVariable{"XDG_DATA_HOME", QFile::encodeName(home.filePath("data"))};
+    testing_support::ScopedEnvironmentVariable homeVariable{"HOME", QFile::encodeName(home.path())};
+    testing_support::ScopedEnvironmentVariable dataVariable{
+        "XDG_DATA_HOME", QFile::encodeName(home.filePath("data"))};
 };
 
 TEST_F(DeleteToRecycleBin, EmptyPathTouchesNothing)
@@ -153,8 +121,8 @@ TEST_F(DeleteToRecycleBin, WhatCannotGoToTheTrashStays)
     const QString path = createFile(home.filePath("photo.jpg"));
     createFile(home.filePath("plain"));
     // No trash can be made below a regular file, not even by root.
-    const ScopedVariable brokenDataHome("XDG_DATA_HOME",
-                                        QFile::encodeName(home.filePath("plain/data")));
+    const testing_support::ScopedEnvironmentVariable brokenDataHome(
+        "XDG_DATA_HOME", QFile::encodeName(home.filePath("plain/data")));
     EXPECT_EQ(DeleteFileToRecycleBin(path, true), 1);
     EXPECT_TRUE(QFileInfo::exists(path));
     EXPECT_TRUE(workingFolderEntries().isEmpty());
@@ -216,7 +184,7 @@ TEST_F(FileDateTime, MaskChoosesTheTimes)
 TEST_F(FileDateTime, KeepsTheInstantAcrossDaylightSavingChanges)
 {
     // Central European time: summer time from the last Sunday of March to the last of October.
-    const ScopedVariable zone("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
+    const testing_support::ScopedEnvironmentVariable zone("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
     const qint64 instants[] = {
         1698539400, // 2023-10-29 02:30 CEST, the first pass through the repeated hour
         1698543000, // 2023-10-29 02:30 CET, the second pass

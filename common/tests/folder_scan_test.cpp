@@ -1,4 +1,5 @@
 #include "common/folder_scan.h"
+#include "platform/testing/test_support.h"
 
 #include <QDir>
 #include <QDynamicPropertyChangeEvent>
@@ -19,12 +20,6 @@
 #include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
-
-// Readable failure messages: QString as its text.
-static void PrintTo(const QString &text, std::ostream *stream)
-{
-    *stream << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "common/ini.h"
+#include "platform/testing/test_support.h"
 
 #include "platform/forms/fake_services.h"
 
@@ -12,27 +13,14 @@
 
 namespace {
 
-class IniTest : public ::testing::Test
+class IniTest
+    : public ::testing::Test
+    , protected testing_support::TemporaryFiles
 {
 protected:
-    QString path(const QString &name = QStringLiteral("test.ini")) const
-    {
-        return folder.filePath(name);
-    }
-
-    QString write(const QByteArray &bytes, const QString &name = QStringLiteral("test.ini")) const
-    {
-        QFile file(path(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path(name);
-    }
-
-    QByteArray contents(const QString &name = QStringLiteral("test.ini")) const
-    {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
+    IniTest()
+        : TemporaryFiles(QStringLiteral("test.ini"))
+    {}
 
     // A replaced file (temporary file renamed into place) has a new inode.
     ino_t inode(const QString &name = QStringLiteral("test.ini")) const
@@ -41,8 +29,6 @@ protected:
         EXPECT_EQ(::stat(QFile::encodeName(path(name)).constData(), &status), 0);
         return status.st_ino;
     }
-
-    QTemporaryDir folder;
 };
 
 QString nulls(const char *text)

@@ -1,4 +1,5 @@
 #include "platform/os/folder_enumeration.h"
+#include "platform/testing/test_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,12 +12,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-// Readable failure messages: QString as its text.
-static void PrintTo(const QString &text, std::ostream *stream)
-{
-    *stream << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -1,4 +1,5 @@
 #include "platform/os/profile_file.h"
+#include "platform/testing/test_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,29 +13,14 @@ namespace {
 
 using Status = os::ProfileSection::Status;
 
-class ProfileFileTest : public ::testing::Test
+class ProfileFileTest
+    : public ::testing::Test
+    , protected testing_support::TemporaryFiles
 {
 protected:
-    QString path(const QString &name = QStringLiteral("test.ini")) const
-    {
-        return folder.filePath(name);
-    }
-
-    QString write(const QByteArray &bytes, const QString &name = QStringLiteral("test.ini")) const
-    {
-        QFile file(path(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path(name);
-    }
-
-    QByteArray contents(const QString &name = QStringLiteral("test.ini")) const
-    {
-        QFile file(path(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-    }
-
-    QTemporaryDir folder;
+    ProfileFileTest()
+        : TemporaryFiles(QStringLiteral("test.ini"))
+    {}
 };
 
 TEST_F(ProfileFileTest, ReadsFilesWithAnyLineEnd)

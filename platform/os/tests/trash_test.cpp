@@ -1,4 +1,5 @@
 #include "platform/os/trash.h"
+#include "platform/testing/test_support.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,32 +12,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-// Sets an environment variable for the lifetime of a scope.
-class ScopedVariable
-{
-public:
-    ScopedVariable(const char *name, const QByteArray &value)
-        : name_(name)
-    {
-        if (qEnvironmentVariableIsSet(name))
-            previous_ = qgetenv(name);
-        qputenv(name, value);
-    }
-    ~ScopedVariable()
-    {
-        if (previous_)
-            qputenv(name_, *previous_);
-        else
-            qunsetenv(name_);
-    }
-    ScopedVariable(const ScopedVariable &) = delete;
-    ScopedVariable &operator=(const ScopedVariable &) = delete;
-
-private:
-    const char *name_;
-    std::optional<QByteArray> previous_;
-};
 
 // A fresh account: a home whose data folder does not exist yet, on the same file system as the
 // files to trash, and a working directory elsewhere, where a misplaced trash would show.
@@ -70,8 +45,9 @@ protected:
     QTemporaryDir home;
     QTemporaryDir workingFolder;
     QString previousFolder;
-    ScopedVariable homeVariable{"HOME", QFile::encodeName(home.path())};
-    ScopedVariable dataVariable{"XDG_DATA_HOME", QFile::encodeName(home.filePath("data"))};
+    testing_support::ScopedEnvironmentVariable homeVariable{"HOME", QFile::encodeName(home.path())};
+    testing_support::ScopedEnvironmentVariable dataVariable{
+        "XDG_DATA_HOME", QFile::encodeName(home.filePath("data"))};
 };
 
 TEST_F(Trash, MovesTheFileIntoTheHomeTrashWithItsInfo)
@@ -125,8 +101,8 @@ TEST_F(Trash, AFileThatCannotGoToTheTrashStays)
     ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
     plain.close();
     // The data home lies below a regular file: no trash can be made there, not even by root.
-    const ScopedVariable brokenDataHome("XDG_DATA_HOME",
-                                        QFile::encodeName(home.filePath("plain/data")));
+    const testing_support::ScopedEnvironmentVariable brokenDataHome(
+        "XDG_DATA_HOME", QFile::encodeName(home.filePath("plain/data")));
 
     QString pathInTrash = "untouched";
     EXPECT_FALSE(os::moveToTrash(path, &pathInTrash));
