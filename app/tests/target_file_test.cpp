@@ -1,5 +1,7 @@
 #include "app/target_file.h"
 
+#include "platform/testing/file_size_limit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -95,6 +97,19 @@ TEST_F(TargetFileTest, CopyReplacesOnlyWhenItSucceeds)
     EXPECT_FALSE(CopyFileReplacing(path("source.jpg"), path("target.jpg/x.jpg")));
     EXPECT_EQ(read("target.jpg"), "old");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+TEST_F(TargetFileTest, CopyThatDoesNotFitLeavesTheOldTarget)
+{
+    write("source.jpg", QByteArray(2 * 1024 * 1024, 'y'));
+    write("target.jpg", "old");
+    {
+        FileSizeLimit limit(1024 * 1024);
+        ASSERT_TRUE(limit.active());
+        EXPECT_FALSE(CopyFileReplacing(path("source.jpg"), path("target.jpg")));
+    }
+    EXPECT_EQ(read("target.jpg"), "old");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 } // namespace
