@@ -10,6 +10,7 @@
 #include "imaging/pixel_library.h"
 #include "platform/forms/services.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -106,12 +107,21 @@ int32_t square(int32_t value)
     return value * value;
 }
 
-// Filters 17 and 18: t = round(r x f - 2), kept when it cannot be formed.
-void drawOffset(int32_t &t, double f)
+// Filters 17 and 18: t = round(r x f - 2), kept when it cannot be formed. Needs a
+// NearestRoundingScope.
+void drawOffset(base::RandomGenerator &random, int32_t &t, double f)
 {
-    const float r = forms::services().random().next();
-    if (const std::optional<int32_t> drawn = base::toInt32(double(r) * f - 2))
+    const float r = random.next();
+    if (const std::optional<int32_t> drawn = roundToInt32(double(r) * f - 2))
         t = *drawn;
+}
+
+// clamp(channel + t), or fallback where the sum leaves 32 bits.
+uint8_t shiftedByte(uint8_t channel, int64_t t, uint8_t fallback)
+{
+    const int64_t sum = channel + t;
+    const bool fits = sum >= std::numeric_limits<int32_t>::min() && sum <= 0x7FFFFFFF;
+    return fits ? uint8_t(std::clamp<int64_t>(sum, 0, 255)) : fallback;
 }
 
 int16_t shiftedAbsolute(uint8_t channel, int32_t t)
@@ -122,6 +132,8 @@ int16_t shiftedAbsolute(uint8_t channel, int32_t t)
 void runFilter(std::span<uint8_t> bits, int32_t stride, int32_t width, int32_t height,
                int16_t filterNo, double f)
 {
+    const NearestRoundingScope rounding;
+    base::RandomGenerator &random = forms::services().random();
     auto each = [&](auto &&function) { forEachPixel(bits, stride, width, height, function); };
     switch (filterNo) {
     case 1: {
@@ -189,18 +201,33 @@ void runFilter(std::span<uint8_t> bits, int32_t stride, int32_t width, int32_t h
     case 8: {
         // t carries over from pixel to pixel where it cannot be formed.
         std::vector<std::optional<int32_t>> shifts(766);
-        for (int32_t sum = 0; sum <= 765; ++sum)
+        bool allSmall = true;
+        for (int32_t sum = 0; sum <= 765; ++sum) {
             shifts[size_t(sum)] = base::toInt32(sum / f);
+            allSmall = allSmall && shifts[size_t(sum)] && std::abs(*shifts[size_t(sum)]) <= 512;
+        }
+        if (allSmall) {
+            // The usual case: every t exists and the sums cannot leave 32 bits.
+            std::vector<int16_t> small(766);
+            for (size_t sum = 0; sum < small.size(); ++sum)
+                small[sum] = int16_t(*shifts[sum]);
+            each([&](uint8_t &R, uint8_t &G, uint8_t &B) {
+                const int32_t t = small[size_t(R + G + B)];
+                // Selected rather than branched on: R > B is a coin toss on photographs.
+                const bool shifted = R > B;
+                const uint8_t raised = ClampToByte(R + t), lowered = ClampToByte(B - t);
+                R = shifted ? raised : R;
+                B = shifted ? lowered : B;
+            });
+            break;
+        }
         int32_t t = 0;
         each([&](uint8_t &R, uint8_t &G, uint8_t &B) {
             if (const std::optional<int32_t> &shift = shifts[size_t(R + G + B)])
                 t = *shift;
             if (R > B) {
-                const int64_t raised = int64_t(R) + t, lowered = int64_t(B) - t;
-                if (raised >= std::numeric_limits<int32_t>::min() && raised <= 0x7FFFFFFF)
-                    R = ClampToByte(int32_t(raised));
-                if (lowered >= std::numeric_limits<int32_t>::min() && lowered <= 0x7FFFFFFF)
-                    B = ClampToByte(int32_t(lowered));
+                R = shiftedByte(R, t, R);
+                B = shiftedByte(B, -int64_t(t), B);
             }
         });
         break;
@@ -236,13 +263,16 @@ void runFilter(std::span<uint8_t> bits, int32_t stride, int32_t width, int32_t h
         break;
     }
     case 11: {
-        const StepTable doubled(byteCount, [](int32_t v) { return byteRound(2.0 * v); });
-        const StepTable halved(byteCount, [](int32_t v) { return byteRound(v / 2.0); });
+        // Input 256 + v when all three channels lie below f, else v.
+        const StepTable t(2 * byteCount, [f](int32_t input) {
+            const int32_t v = input & 0xFF;
+            return input >= byteCount ? byteRound(2.0 * v) : byteRound(v / 2.0);
+        });
         each([&](uint8_t &R, uint8_t &G, uint8_t &B) {
-            const StepTable &t = (R < f && G < f && B < f) ? doubled : halved;
-            t.apply(R, R);
-            t.apply(G, G);
-            t.apply(B, B);
+            const int32_t below = int32_t((R < f) & (G < f) & (B < f)) << 8;
+            t.apply(R, below | R);
+            t.apply(G, below | G);
+            t.apply(B, below | B);
         });
         break;
     }
@@ -259,10 +289,10 @@ void runFilter(std::span<uint8_t> bits, int32_t stride, int32_t width, int32_t h
         break;
     }
     case 14: {
-        base::RandomGenerator &random = forms::services().random();
-        auto noisy = [&](uint8_t channel) {
+        auto noisy = [&](uint8_t channel) -> int16_t {
             const double r = random.next();
-            return clampedRound((r * channel + channel) / f);
+            const std::optional<int32_t> rounded = roundToInt32((r * channel + channel) / f);
+            return rounded ? ClampToByte(*rounded) : failed;
         };
         each([&](uint8_t &R, uint8_t &G, uint8_t &B) {
             apply(R, noisy(R));
@@ -288,7 +318,7 @@ void runFilter(std::span<uint8_t> bits, int32_t stride, int32_t width, int32_t h
     case 17: {
         int32_t t = 0;
         each([&](uint8_t &R, uint8_t &G, uint8_t &B) {
-            drawOffset(t, f);
+            drawOffset(random, t, f);
             apply(R, shiftedAbsolute(R, t));
             apply(G, shiftedAbsolute(G, t));
             apply(B, shiftedAbsolute(B, t));
@@ -300,7 +330,7 @@ void runFilter(std::span<uint8_t> bits, int32_t stride, int32_t width, int32_t h
         int32_t t = 0;
         const int32_t rows = fittingRows(bits.size(), stride, width, height);
         for (int32_t y = 0; y < height; ++y) {
-            drawOffset(t, f);
+            drawOffset(random, t, f);
             if (y >= rows)
                 continue;
             const StepTable shifted(byteCount, [t](int32_t v) { return shiftedAbsolute(v, t); });

@@ -23,11 +23,12 @@ public:
     uint8_t operator()(uint32_t sum) const
     {
         // Exact floor for sum < 2^24: the reciprocal's error stays below 1 / divisor.
-        uint32_t quotient = uint32_t((uint64_t(sum) * reciprocal_) >> 40);
+        const uint32_t quotient = uint32_t((uint64_t(sum) * reciprocal_) >> 40);
         const uint32_t twiceRemainder = 2 * (sum - quotient * divisor_);
-        if (twiceRemainder > divisor_ || (twiceRemainder == divisor_ && (quotient & 1)))
-            ++quotient;
-        return ClampToByte(int32_t(quotient));
+        // Without branches: the averages of random pixels defeat the branch predictor.
+        const uint32_t up =
+            uint32_t(twiceRemainder > divisor_) | (uint32_t(twiceRemainder == divisor_) & quotient);
+        return uint8_t(quotient + (up & 1));
     }
 
 private:

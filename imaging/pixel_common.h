@@ -3,17 +3,21 @@
 
 #include "platform/base/number.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 // The byte clamp through which the own loops store computed channel values: 0 for 0 or less,
 // 255 above 255, else the value.
 inline uint8_t ClampToByte(int32_t value)
 {
-    return base::clampToByte(value);
+    // The same as base::clampToByte, written so that it compiles without branches: pixel data
+    // is random to the branch predictor.
+    return static_cast<uint8_t>(std::min(std::max(value, 0), 255));
 }
 
 namespace pixels {
@@ -86,6 +90,19 @@ inline double roundHalfEvenSmall(double value)
 {
     const double shift = std::copysign(4503599627370496.0, value);
     return (value + shift) - shift;
+}
+
+// round(value) as a 32-bit integer, empty beyond its range or for NaN; under a
+// NearestRoundingScope. The fast form of base::toInt32 for per-pixel use.
+inline std::optional<int32_t> roundToInt32(double value)
+{
+    // Written so that NaN fails the first test.
+    if (!(std::fabs(value) < 4503599627370496.0))
+        return std::nullopt;
+    const double rounded = roundHalfEvenSmall(value);
+    if (rounded < -2147483648.0 || rounded > 2147483647.0)
+        return std::nullopt;
+    return static_cast<int32_t>(rounded);
 }
 
 // The grey value of a pixel: 0.3 r + 0.59 g + 0.11 b, summed left to right in double precision

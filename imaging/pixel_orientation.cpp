@@ -83,15 +83,24 @@ int32_t PixRotate90(std::vector<uint8_t> &bits, int32_t size, int32_t stride, in
 
     const int32_t rows = fittingRows(bits.size(), stride, width, height);
     const bool counterClockwise = direction == 1;
-    for (int32_t y = 0; y < rows; ++y) {
-        const uint8_t *row = bits.data() + int64_t(y) * stride;
-        for (int32_t p = 0; p < width; ++p) {
-            const int64_t targetRow = counterClockwise ? p : width - 1 - p;
-            const int64_t targetColumn = counterClockwise ? height - 1 - y : y;
-            const int64_t target = targetRow * newStride + 3 * targetColumn;
-            // Only a newStride below 3 x height can send a pixel past a row's end.
-            if (3 * targetColumn + 3 <= newStride)
-                std::memcpy(rotated.data() + target, row + 3 * p, 3);
+    // Tiles keep both the source rows and the target rows of a block in the cache.
+    constexpr int32_t tile = 32;
+    for (int32_t rowTile = 0; rowTile < rows; rowTile += tile) {
+        const int32_t rowEnd = std::min(rows, rowTile + tile);
+        for (int32_t pixelTile = 0; pixelTile < width; pixelTile += tile) {
+            const int32_t pixelEnd = std::min(width, pixelTile + tile);
+            for (int32_t y = rowTile; y < rowEnd; ++y) {
+                const uint8_t *row = bits.data() + int64_t(y) * stride;
+                const int64_t targetColumn = counterClockwise ? height - 1 - y : y;
+                // Only a newStride below 3 x height can send a pixel past a row's end.
+                if (3 * targetColumn + 3 > newStride)
+                    continue;
+                for (int32_t p = pixelTile; p < pixelEnd; ++p) {
+                    const int64_t targetRow = counterClockwise ? p : width - 1 - p;
+                    std::memcpy(rotated.data() + targetRow * newStride + 3 * targetColumn,
+                                row + 3 * p, 3);
+                }
+            }
         }
     }
     bits = std::move(rotated);

@@ -68,6 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{8, 30, rgb(100, 50, 20), rgb(106, 50, 14)},
         FilterCase{8, 30, rgb(20, 50, 100), rgb(20, 50, 100)},
         FilterCase{8, 0, rgb(100, 50, 20), rgb(100, 50, 20)},
+        FilterCase{8, 0.1, rgb(100, 50, 20), rgb(255, 50, 0)}, // t = 1700
+        // t = 1.7e10 does not fit 32 bits: it keeps its start value 0.
+        FilterCase{8, 1e-8, rgb(100, 50, 20), rgb(100, 50, 20)},
         // 9: R = 10 x 20 / 10, G = 20 x 60 / 10, B = |120 x -40| / 10 -> 255, R = 395 / 3.
         FilterCase{9, 10, rgb(10, 20, 30), rgb(132, 120, 255)},
         FilterCase{9, 0, rgb(10, 20, 30), rgb(20, 20, 30)}, // only the mean step succeeds
