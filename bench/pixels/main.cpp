@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <functional>
 #include <random>
+#include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
