@@ -124,33 +124,39 @@ AxisWeights computeAxisWeights(int sourceLength, double start, double length, in
 
 namespace {
 
-void horizontalPass(const uint8_t *source, const AxisWeights &axis, int16_t *out)
+// Four channels at once: one 128-bit lane per pixel.
+using Lanes = int32_t __attribute__((vector_size(16)));
+
+[[gnu::always_inline]] inline Lanes loadPixel(const uint8_t *pixel)
+{
+    return Lanes{pixel[0], pixel[1], pixel[2], pixel[3]};
+}
+
+// Built twice, for AVX2 and for the baseline; the loader picks one for the machine.
+#define VX_VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
+
+VX_VECTOR_CLONES void horizontalPass(const uint8_t *source, const AxisWeights &axis, int16_t *out)
 {
     const int count = axis.count();
+    constexpr int32_t rounding = 1 << (intermediateShift - 1);
     for (int index = 0; index < count; ++index) {
         const uint8_t *pixel = source + ptrdiff_t(axis.tapStart[size_t(index)]) * 4;
         const int16_t *weight = axis.weights.data() + axis.tapOffset[size_t(index)];
         const int taps = axis.tapCount[size_t(index)];
-        int32_t blue = 0, green = 0, red = 0, alpha = 0;
-        for (int tap = 0; tap < taps; ++tap) {
-            const int32_t w = weight[tap];
-            blue += w * pixel[0];
-            green += w * pixel[1];
-            red += w * pixel[2];
-            alpha += w * pixel[3];
-            pixel += 4;
-        }
-        constexpr int32_t rounding = 1 << (intermediateShift - 1);
-        out[0] = int16_t((blue + rounding) >> intermediateShift);
-        out[1] = int16_t((green + rounding) >> intermediateShift);
-        out[2] = int16_t((red + rounding) >> intermediateShift);
-        out[3] = int16_t((alpha + rounding) >> intermediateShift);
+        Lanes sum = {rounding, rounding, rounding, rounding};
+        for (int tap = 0; tap < taps; ++tap, pixel += 4)
+            sum += loadPixel(pixel) * int32_t(weight[tap]);
+        sum >>= intermediateShift;
+        out[0] = int16_t(sum[0]);
+        out[1] = int16_t(sum[1]);
+        out[2] = int16_t(sum[2]);
+        out[3] = int16_t(sum[3]);
         out += 4;
     }
 }
 
-void verticalPass(const int16_t *const *rows, const int16_t *weights, int taps, int values,
-                  int32_t *accumulator, uint8_t *out)
+VX_VECTOR_CLONES void verticalPass(const int16_t *const *rows, const int16_t *weights, int taps,
+                                   int values, int32_t *accumulator, uint8_t *out)
 {
     std::fill(accumulator, accumulator + values, 0);
     for (int tap = 0; tap < taps; ++tap) {
@@ -184,7 +190,7 @@ Status resample(ConstPixelView source, const AxisWeights &horizontal, const Axis
         return Status::Ok;
     const int values = width * 4;
     // Enough output pixels per band to be worth a thread.
-    const int minimumRows = std::max(1, (64 * 1024) / std::max(1, width));
+    const int minimumRows = std::max(1, (128 * 1024) / std::max(1, width));
 
     const bool done = runInBands(height, minimumRows, [&](int begin, int end) {
         // The source rows this band reads.
