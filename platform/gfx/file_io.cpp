@@ -93,8 +93,9 @@ Status readFileBytes(const std::string &path, std::vector<uint8_t> &bytes)
     }
     Status status = Status::Ok;
     try {
+        // One byte more than the size, so a file that grew meanwhile is still read to its end.
         if (size > 0)
-            bytes.reserve(size_t(size) + 1);
+            bytes.resize(size_t(size) + 1);
         status = readUpTo(fd, size_t(maximumFileBytes) + 1, bytes);
     } catch (const std::bad_alloc &) {
         status = Status::OutOfMemory;
