@@ -4,6 +4,7 @@
 #include "platform/forms/fake_services.h"
 
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,11 @@ int main(int argc, char **argv)
     // Tests depend on neither the developer's locale nor a stray display scale.
     setenv("QT_SCALE_FACTOR", "1", 1);
     QApplication application(argc, argv);
+    // An empty program folder of the run's own: nothing a test finds there (an INI file, the
+    // optional pixel library) can come from outside.
+    QTemporaryDir programFolder;
     forms::FakeServices services;
+    services.setProgramFolder(programFolder.path());
     forms::installServices(&services);
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
