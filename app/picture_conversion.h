@@ -43,7 +43,8 @@ public:
     // Converts fnsrc into fndst (whose folders exist). wd and hg are pixels or percent by wu and
     // hu, typ is the ResizeMode, picfmt "J" (JPEG) or "P" (PNG), either case. True only when the
     // target was really written (copied or saved, through a temporary file and a rename). It is
-    // false, after an explanatory line of kind 3, for an unreadable source, a target name that
+    // false, after an explanatory line of kind 3, for an unreadable or damaged source (also
+    // one whose header reads but whose data does not decode), a target name that
     // is empty or lies outside the target folder, a target that is the source itself, and a
     // target size outside 1..65535 per side or above 2^28 pixels; false without a further line
     // when no target size results or the format letter is neither J nor P.

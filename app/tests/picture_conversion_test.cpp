@@ -196,6 +196,34 @@ TEST_F(ConvertPictureTest, UnreadableSourceIsReportedAndNotWritten)
     EXPECT_EQ(texts().last(), "Ungültiges Dateiformat (png)");
 }
 
+TEST_F(ConvertPictureTest, DamagedSourceGivesNoBlankTarget)
+{
+    // The header still gives the size, the image data breaks off.
+    QImage red(400, 300, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const QString src = folder.filePath("cut.jpg");
+    ASSERT_TRUE(red.save(src, "JPG"));
+    QFile file(src);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.resize(file.size() / 2));
+    file.close();
+    const QString dst = target("cut.jpg");
+    ASSERT_TRUE(writeWholeFile(dst, "stale"));
+
+    EXPECT_FALSE(convert(src, dst, 40, 30, 0, 0, 0));
+    EXPECT_EQ(conversion.lastOutcome(), ConversionOutcome::Failed);
+    EXPECT_EQ(sink.lines.last(),
+              (RecordedStatusLine{"Ungültiges Dateiformat (jpg)", StatusKindError, ""}));
+    EXPECT_EQ(readWholeFile(dst), "stale");
+
+    // A picture that really is the button face's colour is converted.
+    QImage grey(40, 30, QImage::Format_RGB32);
+    grey.fill(QColor(192, 192, 192));
+    const QString plain = folder.filePath("grey.png");
+    ASSERT_TRUE(grey.save(plain, "PNG"));
+    EXPECT_TRUE(convert(plain, target("grey.png"), 20, 15, 0, 0, 0, "P"));
+}
+
 TEST_F(ConvertPictureTest, SameSizeInTargetFormatIsCopiedByteForByte)
 {
     const QString src = source("same.jpg", 40, 30, "JPG");
