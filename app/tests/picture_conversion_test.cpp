@@ -3,7 +3,6 @@
 #include "app/target_size.h"
 #include "app/tests/status_recorder.h"
 #include "imaging/gdip.h"
-#include "platform/forms/fake_services.h"
 #include "platform/testing/test_support.h"
 
 #include <QDir>
@@ -11,7 +10,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
