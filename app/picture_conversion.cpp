@@ -10,7 +10,6 @@
 #include "common/text.h"
 #include "imaging/gdip.h"
 #include "platform/base/number.h"
-#include "platform/gfx/image_file.h"
 
 #include <QStringList>
 
@@ -37,32 +36,6 @@ int32_t sizePiece(const QStringList &pieces, qsizetype index)
 QString sizeText(int32_t width, int32_t height)
 {
     return QStringLiteral("%1x%2").arg(width).arg(height);
-}
-
-// True when every pixel still holds the opaque colour the surface was cleared to.
-bool isStillCleared(const QImage &image, QRgb background)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
-            if (line[x] != background)
-                return false;
-        }
-    }
-    return true;
-}
-
-// The drawing call reports no result: a source whose header is readable but whose data is
-// damaged leaves the surface as cleared, and saving that would pass a blank picture off as the
-// converted image (and let the batch delete the source). A cleared surface may also be a
-// uniform or transparent picture, so only then the source is decoded once more to tell.
-bool drawingFailed(const QString &fnsrc, const forms::Surface &surface, QRgb background)
-{
-    if (!isStillCleared(surface.image(), background))
-        return false;
-    gfx::DecodedImage image;
-    const gfx::DecodeRequest request{surface.width(), surface.height()};
-    return gfx::loadImageFile(fnsrc.toStdString(), request, &image) != gfx::Status::Ok;
 }
 
 } // namespace
@@ -160,10 +133,11 @@ bool PictureConversion::ConvertPicture(const QString &fnsrc, const QString &fnds
         return false;
     // The image reaches one pixel beyond each edge, so the resampled border never shows.
     const int32_t edge = -1;
-    GdipDrawFileResized(fnsrc, pTmp_, float(targetWidth) + 2.0f, float(targetHeight) + 2.0f,
-                        quality.interpolation, quality.smoothing, quality.pixelOffset,
-                        quality.compositingQuality, 0, edge, edge);
-    if (drawingFailed(fnsrc, pTmp_, background)) {
+    // A source whose header reads but whose data is damaged is not drawn: saving the cleared
+    // surface would pass a blank picture off as the converted image.
+    if (!GdipDrawFileResized(fnsrc, pTmp_, float(targetWidth) + 2.0f, float(targetHeight) + 2.0f,
+                             quality.interpolation, quality.smoothing, quality.pixelOffset,
+                             quality.compositingQuality, 0, edge, edge)) {
         addError(QStringLiteral("Ungültiges Dateiformat (") + GetExtension(fnsrc) + u')');
         return false;
     }

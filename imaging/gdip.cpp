@@ -180,7 +180,7 @@ bool GdipGetImageSize(const QString &fileName, int32_t &width, int32_t &height)
     return true;
 }
 
-void GdipDrawFileResized(const QString &fileName, forms::Surface &surface, float width,
+bool GdipDrawFileResized(const QString &fileName, forms::Surface &surface, float width,
                          float height, int32_t interpolation, int32_t smoothing,
                          int32_t pixelOffset, int32_t compositingQuality, int32_t compositingMode,
                          const int32_t &x, const int32_t &y)
@@ -199,7 +199,7 @@ void GdipDrawFileResized(const QString &fileName, forms::Surface &surface, float
         view = {target.bits(), target.width(), target.height(), ptrdiff_t(target.bytesPerLine())};
     std::unique_ptr<gfx::Graphics> graphics;
     if (GdipCheckStatus(code(gfx::Graphics::create(view, &graphics))) != 0)
-        return;
+        return false;
 
     GdipCheckStatus(code(graphics->setSmoothingMode(smoothing)));
     GdipCheckStatus(code(graphics->setInterpolationMode(interpolation)));
@@ -210,15 +210,16 @@ void GdipDrawFileResized(const QString &fileName, forms::Surface &surface, float
     gfx::DecodedImage image;
     const gfx::DecodeRequest request = decodeRequestFor(*graphics, width, height);
     if (GdipCheckStatus(code(gfx::loadImageFile(localPath(fileName), request, &image))) != 0)
-        return;
+        return false;
 
     const float drawnWidth = width == -1 ? float(image.width) : width;
     const float drawnHeight = height == -1 ? float(image.height) : height;
-    GdipCheckStatus(code(
-        graphics->drawImage(image.pixels.view(), float(x), float(y), drawnWidth, drawnHeight)));
+    const bool drawn = GdipCheckStatus(code(graphics->drawImage(
+                           image.pixels.view(), float(x), float(y), drawnWidth, drawnHeight))) == 0;
     graphics.reset();
     if (converted)
         store = working.convertToFormat(format);
+    return drawn;
 }
 
 forms::Picture GdipLoadPictureFile(const QString &fileName)

@@ -35,8 +35,10 @@ QString GdipStatusText(int32_t status);
 bool GdipGetImageSize(const QString &fileName, int32_t &width, int32_t &height);
 // Draws the file into the surface at (x, y) with the size width x height in pixels; -1 for a
 // size means the image's own. The five settings are the engine's enumeration values. Failures
-// show the status box and leave the surface undrawn.
-void GdipDrawFileResized(const QString &fileName, forms::Surface &surface, float width,
+// show the status box; a rejected setting leaves the engine's default and the drawing goes on.
+// True when the image was loaded and drawn, so a caller never mistakes an undrawn surface (a
+// damaged source) for the picture.
+bool GdipDrawFileResized(const QString &fileName, forms::Surface &surface, float width,
                          float height, int32_t interpolation, int32_t smoothing,
                          int32_t pixelOffset, int32_t compositingQuality, int32_t compositingMode,
                          const int32_t &x, const int32_t &y);

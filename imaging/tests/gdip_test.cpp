@@ -255,9 +255,9 @@ TEST_F(GdipTest, DrawFailuresShowTheBoxAndLeaveTheSurface)
     ASSERT_TRUE(GdipInit());
     const QRgb white = qRgb(255, 255, 255);
     forms::Surface surface(QSize(3, 3), white);
-    GdipDrawFileResized(path("missing.png"), surface, 3, 3, 5, 0, 2, 2, 0, 0, 0);
-    GdipDrawFileResized(writeFile("bad.jpg", "\xFF\xD8\xFF\xDB\x00\x05\x01\x02\x03"), surface, 3, 3,
-                        5, 0, 2, 2, 0, 0, 0);
+    EXPECT_FALSE(GdipDrawFileResized(path("missing.png"), surface, 3, 3, 5, 0, 2, 2, 0, 0, 0));
+    EXPECT_FALSE(GdipDrawFileResized(writeFile("bad.jpg", "\xFF\xD8\xFF\xDB\x00\x05\x01\x02\x03"),
+                                     surface, 3, 3, 5, 0, 2, 2, 0, 0, 0));
     EXPECT_EQ(boxPrompts(),
               QStringList({"File Not Found. GDI+ Error:10", "Generic Error. GDI+ Error:1"}));
     EXPECT_EQ(surface.image().pixel(1, 1), white);
@@ -265,7 +265,8 @@ TEST_F(GdipTest, DrawFailuresShowTheBoxAndLeaveTheSurface)
     // No surface: the graphics object cannot be made and nothing else runs.
     services->messageBoxes.clear();
     forms::Surface none;
-    GdipDrawFileResized(savePng("a.png", numberedImage(2, 2)), none, 2, 2, 99, 0, 0, 0, 0, 0, 0);
+    EXPECT_FALSE(GdipDrawFileResized(savePng("a.png", numberedImage(2, 2)), none, 2, 2, 99, 0, 0, 0,
+                                     0, 0, 0));
     EXPECT_EQ(boxPrompts(), QStringList({"Invalid Parameter. GDI+ Error:2"}));
 }
 
@@ -274,7 +275,7 @@ TEST_F(GdipTest, InvalidSettingsShowTheBoxAndTheDrawingGoesOn)
     ASSERT_TRUE(GdipInit());
     const QString file = savePng("a.png", numberedImage(2, 2));
     forms::Surface surface(QSize(2, 2), qRgb(255, 255, 255));
-    GdipDrawFileResized(file, surface, 2, 2, 8, 5, -1, 5, 2, 0, 0);
+    EXPECT_TRUE(GdipDrawFileResized(file, surface, 2, 2, 8, 5, -1, 5, 2, 0, 0));
     EXPECT_EQ(services->messageBoxes.size(), 5);
     for (const RecordedMessageBox &box : services->messageBoxes)
         EXPECT_EQ(box.prompt, "Invalid Parameter. GDI+ Error:2");
