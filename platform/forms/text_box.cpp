@@ -1,0 +1,230 @@
+// platform/forms: the TextBox control.
+#include "platform/forms/text_box.h"
+
+#include "platform/forms/widget_colors.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+
+namespace forms {
+
+namespace {
+// The widget's own limit when MaxLength is 0.
+constexpr int unlimitedLength = 32767 * 1024;
+} // namespace
+
+TextBox::TextBox(ControlContainer *container, const QString &name, int index)
+    : Control(container, name, index)
+{
+    createEditor(QString());
+}
+
+void TextBox::createEditor(const QString &text)
+{
+    QWidget *old = widget();
+    lineEdit_ = nullptr;
+    plainTextEdit_ = nullptr;
+    if (multiLine_) {
+        plainTextEdit_ = new QPlainTextEdit;
+        plainTextEdit_->setPlainText(text);
+        plainTextEdit_->setTabChangesFocus(true);
+        connect(plainTextEdit_, &QPlainTextEdit::textChanged, this, [this] {
+            if (maxLength_ > 0 && !enforcingLength_
+                && plainTextEdit_->toPlainText().size() > maxLength_) {
+                // The widget has no limit of its own: cut what goes beyond it.
+                enforcingLength_ = true;
+                QTextCursor cursor = plainTextEdit_->textCursor();
+                const int position = cursor.position();
+                plainTextEdit_->setPlainText(plainTextEdit_->toPlainText().left(maxLength_));
+                cursor = plainTextEdit_->textCursor();
+                cursor.setPosition(std::min(position, maxLength_));
+                plainTextEdit_->setTextCursor(cursor);
+                enforcingLength_ = false;
+            }
+            if (!enforcingLength_)
+                Change.raise();
+        });
+        setWidget(plainTextEdit_);
+    } else {
+        lineEdit_ = new QLineEdit;
+        lineEdit_->setText(text);
+        connect(lineEdit_, &QLineEdit::textChanged, this, [this] { Change.raise(); });
+        setWidget(lineEdit_);
+    }
+    delete old;
+    applyAppearance();
+}
+
+void TextBox::applyAppearance()
+{
+    QWidget *editor = widget();
+    editor->setFont(font_.toQFont());
+    applyWidgetColors(editor, backColor_, foreColor_);
+    const Qt::Alignment horizontal = alignment_ == 1   ? Qt::AlignRight
+                                     : alignment_ == 2 ? Qt::AlignHCenter
+                                                       : Qt::AlignLeft;
+    if (lineEdit_) {
+        lineEdit_->setReadOnly(locked_);
+        lineEdit_->setMaxLength(maxLength_ > 0 ? maxLength_ : unlimitedLength);
+        lineEdit_->setEchoMode(passwordChar_.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
+        lineEdit_->setAlignment(horizontal | Qt::AlignVCenter);
+    } else {
+        plainTextEdit_->setReadOnly(locked_);
+        plainTextEdit_->setHorizontalScrollBarPolicy((scrollBars_ & 1) ? Qt::ScrollBarAlwaysOn
+                                                                       : Qt::ScrollBarAlwaysOff);
+        plainTextEdit_->setVerticalScrollBarPolicy((scrollBars_ & 2) ? Qt::ScrollBarAlwaysOn
+                                                                     : Qt::ScrollBarAlwaysOff);
+        // Without a horizontal bar long lines wrap, as the classic memo did.
+        plainTextEdit_->setLineWrapMode((scrollBars_ & 1) ? QPlainTextEdit::NoWrap
+                                                          : QPlainTextEdit::WidgetWidth);
+    }
+}
+
+QString TextBox::Text() const
+{
+    return lineEdit_ ? lineEdit_->text() : plainTextEdit_->toPlainText();
+}
+
+void TextBox::setText(const QString &text)
+{
+    if (text == Text())
+        return;
+    if (lineEdit_) {
+        lineEdit_->setText(text);
+    } else {
+        plainTextEdit_->setPlainText(text);
+    }
+    // The caret goes to the start, as the classic box left it.
+    select(0, 0);
+}
+
+void TextBox::setMultiLine(bool multiLine)
+{
+    if (multiLine == multiLine_)
+        return;
+    const QString text = Text();
+    multiLine_ = multiLine;
+    createEditor(text);
+}
+
+void TextBox::setLocked(bool locked)
+{
+    locked_ = locked;
+    applyAppearance();
+}
+
+void TextBox::setMaxLength(int length)
+{
+    if (length < 0)
+        return;
+    maxLength_ = length;
+    applyAppearance();
+}
+
+void TextBox::setPasswordChar(const QString &character)
+{
+    passwordChar_ = character.left(1);
+    applyAppearance();
+}
+
+int TextBox::SelStart() const
+{
+    if (lineEdit_)
+        return lineEdit_->hasSelectedText() ? lineEdit_->selectionStart() : lineEdit_->cursorPosition();
+    return plainTextEdit_->textCursor().selectionStart();
+}
+
+int TextBox::SelLength() const
+{
+    if (lineEdit_)
+        return lineEdit_->hasSelectedText() ? lineEdit_->selectionLength() : 0;
+    const QTextCursor cursor = plainTextEdit_->textCursor();
+    return cursor.selectionEnd() - cursor.selectionStart();
+}
+
+QString TextBox::SelText() const
+{
+    return Text().mid(SelStart(), SelLength());
+}
+
+void TextBox::select(int start, int length)
+{
+    const int size = int(Text().size());
+    start = std::clamp(start, 0, size);
+    length = std::clamp(length, 0, size - start);
+    if (lineEdit_) {
+        if (length > 0)
+            lineEdit_->setSelection(start, length);
+        else
+            lineEdit_->setCursorPosition(start);
+        return;
+    }
+    QTextCursor cursor = plainTextEdit_->textCursor();
+    cursor.setPosition(start);
+    cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+    plainTextEdit_->setTextCursor(cursor);
+}
+
+void TextBox::setSelStart(int start)
+{
+    // Setting the start collapses the selection, as the classic member did.
+    select(start, 0);
+}
+
+void TextBox::setSelLength(int length)
+{
+    select(SelStart(), length);
+}
+
+void TextBox::setSelText(const QString &text)
+{
+    const int start = SelStart();
+    const QString current = Text();
+    QString replaced = current;
+    replaced.replace(start, SelLength(), text);
+    if (maxLength_ > 0 && replaced.size() > maxLength_)
+        replaced.truncate(maxLength_);
+    if (lineEdit_)
+        lineEdit_->setText(replaced);
+    else
+        plainTextEdit_->setPlainText(replaced);
+    select(std::min<int>(start + int(text.size()), int(replaced.size())), 0);
+}
+
+void TextBox::setAlignment(int alignment)
+{
+    if (alignment < 0 || alignment > 2)
+        return;
+    alignment_ = alignment;
+    applyAppearance();
+}
+
+void TextBox::setScrollBars(int scrollBars)
+{
+    if (scrollBars < 0 || scrollBars > 3)
+        return;
+    scrollBars_ = scrollBars;
+    applyAppearance();
+}
+
+void TextBox::setBackColor(uint color)
+{
+    backColor_ = color;
+    applyAppearance();
+}
+
+void TextBox::setForeColor(uint color)
+{
+    foreColor_ = color;
+    applyAppearance();
+}
+
+void TextBox::setFont(const forms::Font &font)
+{
+    font_ = font;
+    applyAppearance();
+}
+
+} // namespace forms
