@@ -89,6 +89,17 @@ Control::~Control()
     delete widget_.data();
 }
 
+void Control::setHost(ControlHost *host)
+{
+    if (host == host_)
+        return;
+    if (host_)
+        host_->removeControl(this);
+    host_ = host;
+    if (host_)
+        host_->addControl(this);
+}
+
 void Control::setName(const QString &name)
 {
     if (name_ == name)

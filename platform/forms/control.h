@@ -81,6 +81,8 @@ public:
     ControlContainer *container() const { return container_; }
     void setContainer(ControlContainer *container);
     ControlHost *host() const { return host_; }
+    // Lists the control in another host's collection (at its end).
+    void setHost(ControlHost *host);
 
     // 0 brings the control to the front of its siblings, 1 sends it to the back.
     Q_INVOKABLE void ZOrder(int position = 0);

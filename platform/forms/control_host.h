@@ -32,6 +32,9 @@ public:
     virtual base::OleColor ambientForeColor() const = 0;
     virtual Font ambientFont() const = 0;
 
+    // A user control reports a changed property (the host's design data changed).
+    virtual void propertyChanged(Control *, const QString &) {}
+
 protected:
     // Tells every user control of the collection that an ambient value changed.
     void notifyAmbientChanged(const QString &name);

@@ -98,6 +98,12 @@ void Form::setUserMode(bool userMode)
     notifyAmbientChanged(QStringLiteral("UserMode"));
 }
 
+void Form::propertyChanged(Control *control, const QString &name)
+{
+    designDataChanged_ = true;
+    ControlPropertyChanged.raise(control, name);
+}
+
 void Form::load()
 {
     if (loaded_)

@@ -119,6 +119,10 @@ public:
     base::OleColor ambientBackColor() const override { return backColor_; }
     base::OleColor ambientForeColor() const override { return foreColor_; }
     forms::Font ambientFont() const override { return font_; }
+    void propertyChanged(Control *control, const QString &name) override;
+    // Whether a control reported a property change since the last clearDesignDataChanged().
+    bool isDesignDataChanged() const { return designDataChanged_; }
+    void clearDesignDataChanged() { designDataChanged_ = false; }
 
     // ControlContainer
     QWidget *childArea() const override { return const_cast<Form *>(this); }
@@ -131,6 +135,8 @@ public:
     Event<> Activate;
     Event<> Resize;
     Event<> Paint;
+    // A control reported a changed property: the control and the property's name.
+    Event<Control *, const QString &> ControlPropertyChanged;
 
 signals:
     void hidden();
@@ -157,6 +163,7 @@ private:
     bool loaded_ = false;
     int busyCount_ = 0;
     bool closeDeferred_ = false;
+    bool designDataChanged_ = false;
 };
 
 } // namespace forms

@@ -4,8 +4,6 @@
 #include "platform/forms/paint_area.h"
 
 #include <QFrame>
-#include <QResizeEvent>
-#include <QVBoxLayout>
 
 namespace forms {
 
@@ -19,10 +17,6 @@ PictureBox::PictureBox(ControlContainer *container, const QString &name, int ind
     , frame_(new QFrame)
     , client_(new PaintArea(frame_))
 {
-    // The client area fills the frame inside its border.
-    auto *layout = new QVBoxLayout(frame_);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(client_);
     client_->setAttribute(Qt::WA_OpaquePaintEvent);
     client_->paint = [this](QPainter &painter, const QRect &) { paintClient(painter); };
     client_->resized = [this] { clientResized(); };
@@ -58,8 +52,7 @@ void PictureBox::setBorderStyle(int style)
         frame_->setFrameStyle(QFrame::NoFrame);
         frame_->setLineWidth(0);
     }
-    frame_->layout()->setContentsMargins(frame_->frameWidth(), frame_->frameWidth(),
-                                         frame_->frameWidth(), frame_->frameWidth());
+    layoutClient();
     fitToPicture();
 }
 
@@ -182,8 +175,23 @@ void PictureBox::paintClient(QPainter &painter)
     Paint.raise();
 }
 
+void PictureBox::geometryChanged()
+{
+    layoutClient();
+}
+
+void PictureBox::layoutClient()
+{
+    // Placed by hand, so the client area has its size at once, shown or not.
+    client_->setGeometry(frame_->contentsRect());
+    clientResized();
+}
+
 void PictureBox::clientResized()
 {
+    if (client_->size() == lastClientSize_)
+        return;
+    lastClientSize_ = client_->size();
     canvas_.resize(client_->size());
     QPointer<PictureBox> self(this);
     if (!Resize.raise() || !self)

@@ -116,8 +116,10 @@ public:
 protected:
     bool clicksOnRelease() const override { return true; }
     QPointF mousePositionInUnits(QPointF pixel) const override;
+    void geometryChanged() override;
 
 private:
+    void layoutClient();
     void paintClient(QPainter &painter);
     void clientResized();
     void fitToPicture();
@@ -128,6 +130,7 @@ private:
     bool autoRedraw_ = false;
     bool autoSize_ = false;
     int borderStyle_ = 1;
+    QSize lastClientSize_;
 };
 
 } // namespace forms
