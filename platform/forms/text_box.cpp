@@ -30,29 +30,15 @@ void TextBox::createEditor(const QString &text)
         plainTextEdit_ = new QPlainTextEdit;
         plainTextEdit_->setPlainText(text);
         plainTextEdit_->setTabChangesFocus(true);
-        connect(plainTextEdit_, &QPlainTextEdit::textChanged, this, [this] {
-            if (maxLength_ > 0 && !enforcingLength_
-                && plainTextEdit_->toPlainText().size() > maxLength_) {
-                // The widget has no limit of its own: cut what goes beyond it.
-                enforcingLength_ = true;
-                QTextCursor cursor = plainTextEdit_->textCursor();
-                const int position = cursor.position();
-                plainTextEdit_->setPlainText(plainTextEdit_->toPlainText().left(maxLength_));
-                cursor = plainTextEdit_->textCursor();
-                cursor.setPosition(std::min(position, maxLength_));
-                plainTextEdit_->setTextCursor(cursor);
-                enforcingLength_ = false;
-            }
-            if (!enforcingLength_)
-                Change.raise();
-        });
+        connect(plainTextEdit_, &QPlainTextEdit::textChanged, this, [this] { textChanged(); });
         setWidget(plainTextEdit_);
     } else {
         lineEdit_ = new QLineEdit;
         lineEdit_->setText(text);
-        connect(lineEdit_, &QLineEdit::textChanged, this, [this] { Change.raise(); });
+        connect(lineEdit_, &QLineEdit::textChanged, this, [this] { textChanged(); });
         setWidget(lineEdit_);
     }
+    acceptedText_ = text;
     delete old;
     applyAppearance();
 }
@@ -67,7 +53,8 @@ void TextBox::applyAppearance()
                                                        : Qt::AlignLeft;
     if (lineEdit_) {
         lineEdit_->setReadOnly(locked_);
-        lineEdit_->setMaxLength(maxLength_ > 0 ? maxLength_ : unlimitedLength);
+        // The limit is kept here, not by the widget, which would cut the text already there.
+        lineEdit_->setMaxLength(unlimitedLength);
         lineEdit_->setEchoMode(passwordChar_.isEmpty() ? QLineEdit::Normal : QLineEdit::Password);
         lineEdit_->setAlignment(horizontal | Qt::AlignVCenter);
     } else {
@@ -82,6 +69,28 @@ void TextBox::applyAppearance()
     }
 }
 
+void TextBox::textChanged()
+{
+    if (revertingText_)
+        return;
+    const QString text = Text();
+    // The user cannot make the text longer than MaxLength; code can (text set in code stays).
+    if (!settingFromCode_ && maxLength_ > 0 && text.size() > maxLength_
+        && text.size() > acceptedText_.size()) {
+        const int position = SelStart() - int(text.size() - acceptedText_.size());
+        revertingText_ = true;
+        if (lineEdit_)
+            lineEdit_->setText(acceptedText_);
+        else
+            plainTextEdit_->setPlainText(acceptedText_);
+        revertingText_ = false;
+        select(std::max(0, position), 0);
+        return;
+    }
+    acceptedText_ = text;
+    Change.raise();
+}
+
 QString TextBox::Text() const
 {
     return lineEdit_ ? lineEdit_->text() : plainTextEdit_->toPlainText();
@@ -91,11 +100,16 @@ void TextBox::setText(const QString &text)
 {
     if (text == Text())
         return;
+    QPointer<TextBox> self(this);
+    settingFromCode_ = true;
     if (lineEdit_) {
         lineEdit_->setText(text);
     } else {
         plainTextEdit_->setPlainText(text);
     }
+    if (!self)
+        return;
+    settingFromCode_ = false;
     // The caret goes to the start, as the classic box left it.
     select(0, 0);
 }
@@ -184,12 +198,17 @@ void TextBox::setSelText(const QString &text)
     const QString current = Text();
     QString replaced = current;
     replaced.replace(start, SelLength(), text);
-    if (maxLength_ > 0 && replaced.size() > maxLength_)
-        replaced.truncate(maxLength_);
+    if (maxLength_ > 0 && replaced.size() > maxLength_ && replaced.size() > current.size())
+        replaced.truncate(std::max<qsizetype>(maxLength_, current.size() - SelLength()));
+    QPointer<TextBox> self(this);
+    settingFromCode_ = true;
     if (lineEdit_)
         lineEdit_->setText(replaced);
     else
         plainTextEdit_->setPlainText(replaced);
+    if (!self)
+        return;
+    settingFromCode_ = false;
     select(std::min<int>(start + int(text.size()), int(replaced.size())), 0);
 }
 

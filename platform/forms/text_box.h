@@ -38,7 +38,7 @@ public:
     void setMultiLine(bool multiLine);
     bool Locked() const { return locked_; }
     void setLocked(bool locked);
-    // 0: no limit.
+    // 0: no limit. Limits what the user types; text set in code is kept whole.
     int MaxLength() const { return maxLength_; }
     void setMaxLength(int length);
     QString PasswordChar() const { return passwordChar_; }
@@ -83,7 +83,11 @@ private:
     uint backColor_ = 0x80000005u;
     uint foreColor_ = 0x80000008u;
     forms::Font font_;
-    bool enforcingLength_ = false;
+    void textChanged();
+
+    QString acceptedText_;
+    bool settingFromCode_ = false;
+    bool revertingText_ = false;
 };
 
 } // namespace forms
