@@ -15,7 +15,7 @@ class CommandButton : public Control
     Q_OBJECT
     Q_CLASSINFO("ControlType", "CommandButton")
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
-    Q_PROPERTY(bool Value READ Value WRITE setValue)
+    Q_PROPERTY(bool Value READ Value WRITE setValue STORED false)
     Q_PROPERTY(forms::Picture Picture READ Picture WRITE setPicture)
     Q_PROPERTY(uint BackColor READ BackColor WRITE setBackColor)
     Q_PROPERTY(forms::Font Font READ Font WRITE setFont)
