@@ -41,8 +41,8 @@ Canvas::Canvas(const ControlContainer &scale)
 
 void Canvas::syncScale()
 {
-    surface_.scale = QRectF(scale_.scaleLeft(), scale_.scaleTop(), scale_.scaleWidth(),
-                            scale_.scaleHeight());
+    surface_.scale =
+        QRectF(scale_.scaleLeft(), scale_.scaleTop(), scale_.scaleWidth(), scale_.scaleHeight());
 }
 
 void Canvas::resize(QSize pixels)
@@ -163,8 +163,8 @@ void Canvas::drawText(const QString &text, bool lineBreak)
         painter.setPen(oleColorToQColor(foreColor_));
         const QFontMetricsF metrics(surface_.font);
         for (qsizetype i = 0; i < lines.size(); ++i) {
-            const QPoint topLeft = toPixel(QPointF(i == 0 ? position.x() : scale_.scaleLeft(),
-                                                   position.y() + i * lineHeight));
+            const QPoint topLeft = toPixel(
+                QPointF(i == 0 ? position.x() : scale_.scaleLeft(), position.y() + i * lineHeight));
             if (!fontTransparent_) {
                 painter.fillRect(QRectF(topLeft, QSizeF(metrics.horizontalAdvance(lines.at(i)),
                                                         metrics.height())),
@@ -175,11 +175,12 @@ void Canvas::drawText(const QString &text, bool lineBreak)
     }
     const qsizetype last = lines.size() - 1;
     if (lineBreak) {
-        surface_.currentPosition = QPointF(scale_.scaleLeft(), position.y() + lines.size() * lineHeight);
+        surface_.currentPosition =
+            QPointF(scale_.scaleLeft(), position.y() + lines.size() * lineHeight);
     } else {
         const double startX = last == 0 ? position.x() : scale_.scaleLeft();
-        surface_.currentPosition = QPointF(startX + textWidth(lines.at(last)),
-                                           position.y() + last * lineHeight);
+        surface_.currentPosition =
+            QPointF(startX + textWidth(lines.at(last)), position.y() + last * lineHeight);
     }
 }
 
@@ -287,7 +288,8 @@ void Canvas::setPixel(QPointF point, std::optional<base::OleColor> color)
     surface_.currentPosition = point;
     const QPoint at = toPixel(point);
     const uint32_t rgb = penRgb(color.value_or(foreColor_));
-    drawMasked(QRect(at, QSize(1, 1)), rgb, [&](QPainter &p) { p.fillRect(QRect(at, QSize(1, 1)), Qt::white); });
+    drawMasked(QRect(at, QSize(1, 1)), rgb,
+               [&](QPainter &p) { p.fillRect(QRect(at, QSize(1, 1)), Qt::white); });
 }
 
 std::optional<uint32_t> Canvas::pixel(QPointF point) const

@@ -47,9 +47,12 @@ void CheckBox::setCaption(const QString &caption)
 int CheckBox::Value() const
 {
     switch (box_->checkState()) {
-    case Qt::Checked: return 1;
-    case Qt::PartiallyChecked: return 2;
-    default: return 0;
+    case Qt::Checked:
+        return 1;
+    case Qt::PartiallyChecked:
+        return 2;
+    default:
+        return 0;
     }
 }
 
@@ -59,8 +62,9 @@ void CheckBox::setValue(int value)
         return;
     {
         const QSignalBlocker blocker(box_);
-        box_->setCheckState(value == 1 ? Qt::Checked
-                                       : value == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+        box_->setCheckState(value == 1   ? Qt::Checked
+                            : value == 2 ? Qt::PartiallyChecked
+                                         : Qt::Unchecked);
     }
     Click.raise();
 }

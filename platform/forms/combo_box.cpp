@@ -118,8 +118,7 @@ void ComboBox::setTopIndex(int index)
     if (index < 0 || index >= combo_->count())
         return;
     topIndex_ = index;
-    combo_->view()->scrollTo(combo_->model()->index(index, 0),
-                             QAbstractItemView::PositionAtTop);
+    combo_->view()->scrollTo(combo_->model()->index(index, 0), QAbstractItemView::PositionAtTop);
 }
 
 void ComboBox::setLocked(bool locked)
@@ -152,8 +151,8 @@ void ComboBox::AddItem(const QString &item, int index)
     if (index > count)
         return;
     if (index < 0) {
-        index = sorted_ ? sortedInsertIndex(count, [this](int i) { return combo_->itemText(i); },
-                                            item)
+        index = sorted_ ? sortedInsertIndex(
+                              count, [this](int i) { return combo_->itemText(i); }, item)
                         : count;
     }
     const QSignalBlocker blocker(combo_);

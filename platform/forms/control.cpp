@@ -32,10 +32,18 @@ QKeyEvent replacementKey(const QKeyEvent &original, int16_t keyAscii)
     int key = Qt::Key_unknown;
     Qt::KeyboardModifiers modifiers = original.modifiers() & Qt::ShiftModifier;
     switch (unit) {
-    case 8: key = Qt::Key_Backspace; break;
-    case 9: key = Qt::Key_Tab; break;
-    case 13: key = Qt::Key_Return; break;
-    case 27: key = Qt::Key_Escape; break;
+    case 8:
+        key = Qt::Key_Backspace;
+        break;
+    case 9:
+        key = Qt::Key_Tab;
+        break;
+    case 13:
+        key = Qt::Key_Return;
+        break;
+    case 27:
+        key = Qt::Key_Escape;
+        break;
     default:
         if (unit >= 1 && unit <= 26) {
             key = Qt::Key_A + (unit - 1);

@@ -117,9 +117,9 @@ public:
     // reference can be changed by the handler.
     Event<> Click;
     Event<> DblClick;
-    Event<int16_t &, int16_t &> KeyDown;   // KeyCode, Shift
-    Event<int16_t &> KeyPress;             // KeyAscii
-    Event<int16_t &, int16_t &> KeyUp;     // KeyCode, Shift
+    Event<int16_t &, int16_t &> KeyDown;                     // KeyCode, Shift
+    Event<int16_t &> KeyPress;                               // KeyAscii
+    Event<int16_t &, int16_t &> KeyUp;                       // KeyCode, Shift
     Event<int16_t &, int16_t &, float &, float &> MouseDown; // Button, Shift, X, Y
     Event<int16_t &, int16_t &, float &, float &> MouseMove;
     Event<int16_t &, int16_t &, float &, float &> MouseUp;

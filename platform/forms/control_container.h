@@ -5,8 +5,8 @@
 
 #include <QList>
 
-#include <functional>
 #include <QPointF>
+#include <functional>
 
 class QMouseEvent;
 class QObject;

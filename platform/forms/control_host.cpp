@@ -27,7 +27,8 @@ Control *ControlHost::control(const QString &name) const
 Control *ControlHost::control(const QString &name, int index) const
 {
     for (Control *candidate : controls_) {
-        if (candidate->Index() == index && candidate->Name().compare(name, Qt::CaseInsensitive) == 0)
+        if (candidate->Index() == index &&
+            candidate->Name().compare(name, Qt::CaseInsensitive) == 0)
             return candidate;
     }
     return nullptr;

@@ -28,7 +28,10 @@ public:
         handlers_.push_back({id, std::move(handler)});
         return id;
     }
-    void disconnect(int id) { std::erase_if(handlers_, [id](const Entry &e) { return e.id == id; }); }
+    void disconnect(int id)
+    {
+        std::erase_if(handlers_, [id](const Entry &e) { return e.id == id; });
+    }
     void disconnectAll() { handlers_.clear(); }
     bool hasHandlers() const { return !handlers_.empty(); }
 

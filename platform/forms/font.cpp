@@ -31,10 +31,10 @@ Font Font::fromQFont(const QFont &font)
 
 QJsonObject Font::toJson() const
 {
-    return QJsonObject{{QStringLiteral("Name"), name},       {QStringLiteral("Size"), size},
-                       {QStringLiteral("Bold"), bold},       {QStringLiteral("Italic"), italic},
-                       {QStringLiteral("Underline"), underline},
-                       {QStringLiteral("Strikethrough"), strikethrough}};
+    return QJsonObject{
+        {QStringLiteral("Name"), name},           {QStringLiteral("Size"), size},
+        {QStringLiteral("Bold"), bold},           {QStringLiteral("Italic"), italic},
+        {QStringLiteral("Underline"), underline}, {QStringLiteral("Strikethrough"), strikethrough}};
 }
 
 Font Font::fromJson(const QJsonObject &object, bool *valid)
@@ -42,8 +42,8 @@ Font Font::fromJson(const QJsonObject &object, bool *valid)
     Font font;
     const QJsonValue nameValue = object.value(QStringLiteral("Name"));
     const QJsonValue sizeValue = object.value(QStringLiteral("Size"));
-    const bool ok = nameValue.isString() && sizeValue.isDouble() && sizeValue.toDouble() > 0
-                    && sizeValue.toDouble() < 1000;
+    const bool ok = nameValue.isString() && sizeValue.isDouble() && sizeValue.toDouble() > 0 &&
+                    sizeValue.toDouble() < 1000;
     if (valid)
         *valid = ok;
     if (!ok)

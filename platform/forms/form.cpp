@@ -32,13 +32,31 @@ Form::~Form()
         delete controls().constLast();
 }
 
-double Form::Left() const { return pixelsToTwipsX(x()); }
-double Form::Top() const { return pixelsToTwipsY(y()); }
-double Form::Width() const { return pixelsToTwipsX(frameGeometry().width()); }
-double Form::Height() const { return pixelsToTwipsY(frameGeometry().height()); }
+double Form::Left() const
+{
+    return pixelsToTwipsX(x());
+}
+double Form::Top() const
+{
+    return pixelsToTwipsY(y());
+}
+double Form::Width() const
+{
+    return pixelsToTwipsX(frameGeometry().width());
+}
+double Form::Height() const
+{
+    return pixelsToTwipsY(frameGeometry().height());
+}
 
-void Form::setLeft(double left) { move(qRound(twipsToPixelsX(left)), y()); }
-void Form::setTop(double top) { move(x(), qRound(twipsToPixelsY(top))); }
+void Form::setLeft(double left)
+{
+    move(qRound(twipsToPixelsX(left)), y());
+}
+void Form::setTop(double top)
+{
+    move(x(), qRound(twipsToPixelsY(top)));
+}
 
 void Form::setWidth(double width)
 {

@@ -23,7 +23,10 @@ constexpr int16_t FormControlMenu = 0; // the user closed it
 constexpr int16_t FormCode = 1;        // Unload was called
 } // namespace UnloadMode
 
-class Form : public QWidget, public ControlHost, public ControlContainer
+class Form
+    : public QWidget
+    , public ControlHost
+    , public ControlContainer
 {
     Q_OBJECT
     Q_PROPERTY(QString Name READ Name WRITE setName)

@@ -55,8 +55,8 @@ bool isSavedProperty(const QObject &object, const QMetaProperty &property)
     if (!property.isWritable() || !property.isStored())
         return false;
     const QString name = QString::fromLatin1(property.name());
-    if (name == QLatin1String("CurrentX") || name == QLatin1String("CurrentY")
-        || name == QLatin1String("Name") || name == QLatin1String("UserMode"))
+    if (name == QLatin1String("CurrentX") || name == QLatin1String("CurrentY") ||
+        name == QLatin1String("Name") || name == QLatin1String("UserMode"))
         return false;
     // The scale rectangle is saved only for a user scale; the fixed modes derive it.
     if (name.startsWith(QLatin1String("Scale")) && name != QLatin1String("ScaleMode"))
@@ -76,8 +76,8 @@ void writeVariant(PropertyBag &bag, const QString &name, const QVariant &value)
         values.insert(name, value.toBool());
     else if (type == QMetaType::QString)
         values.insert(name, value.toString());
-    else if (type == QMetaType::Int || type == QMetaType::UInt || type == QMetaType::Short
-             || type == QMetaType::LongLong)
+    else if (type == QMetaType::Int || type == QMetaType::UInt || type == QMetaType::Short ||
+             type == QMetaType::LongLong)
         values.insert(name, value.toLongLong());
     else if (type == QMetaType::Double || type == QMetaType::Float)
         values.insert(name, value.toDouble());
@@ -134,8 +134,9 @@ bool placeControl(Form &form, const QJsonObject &entry, QString *error)
             const int parentIndex = readIndex(entry, QStringLiteral("ParentIndex"));
             parent = qobject_cast<Menu *>(form.control(parentName, parentIndex));
             if (!parent)
-                return fail(error, QStringLiteral("%1: no menu %2")
-                                       .arg(name, describe(parentName, parentIndex)));
+                return fail(
+                    error,
+                    QStringLiteral("%1: no menu %2").arg(name, describe(parentName, parentIndex)));
         }
         auto *menu = new Menu(&form, parent, name, index);
         menu->readProperties(bag);
@@ -161,10 +162,10 @@ bool placeControl(Form &form, const QJsonObject &entry, QString *error)
         return fail(error, QStringLiteral("%1 could not be created").arg(name));
 
     double left = 0, top = 0, width = control->Width(), height = control->Height();
-    if (!readNumber(entry, QStringLiteral("Left"), left)
-        || !readNumber(entry, QStringLiteral("Top"), top)
-        || !readNumber(entry, QStringLiteral("Width"), width)
-        || !readNumber(entry, QStringLiteral("Height"), height))
+    if (!readNumber(entry, QStringLiteral("Left"), left) ||
+        !readNumber(entry, QStringLiteral("Top"), top) ||
+        !readNumber(entry, QStringLiteral("Width"), width) ||
+        !readNumber(entry, QStringLiteral("Height"), height))
         return fail(error, QStringLiteral("%1: a position is not a number").arg(name));
     control->Move(left, top, width, height);
     control->setVisible(entry.value(QStringLiteral("Visible")).toBool(true));

@@ -10,7 +10,9 @@ class QGroupBox;
 
 namespace forms {
 
-class Frame : public Control, public ControlContainer
+class Frame
+    : public Control
+    , public ControlContainer
 {
     Q_OBJECT
     Q_CLASSINFO("ControlType", "Frame")

@@ -9,8 +9,7 @@ namespace forms {
 
 Image::Image(ControlContainer *container, const QString &name, int index)
     : Control(container, name, index)
-{
-}
+{}
 
 void Image::setPicture(const forms::Picture &picture)
 {

@@ -16,11 +16,21 @@ QPen borderPen(uint oleColor, int width, int style)
     QPen pen(oleColorToQColor(oleColor));
     pen.setWidth(std::max(1, width));
     switch (style) {
-    case 2: pen.setStyle(Qt::DashLine); break;
-    case 3: pen.setStyle(Qt::DotLine); break;
-    case 4: pen.setStyle(Qt::DashDotLine); break;
-    case 5: pen.setStyle(Qt::DashDotDotLine); break;
-    default: pen.setStyle(Qt::SolidLine); break;
+    case 2:
+        pen.setStyle(Qt::DashLine);
+        break;
+    case 3:
+        pen.setStyle(Qt::DotLine);
+        break;
+    case 4:
+        pen.setStyle(Qt::DashDotLine);
+        break;
+    case 5:
+        pen.setStyle(Qt::DashDotDotLine);
+        break;
+    default:
+        pen.setStyle(Qt::SolidLine);
+        break;
     }
     return pen;
 }
@@ -28,17 +38,24 @@ QPen borderPen(uint oleColor, int width, int style)
 void applyDrawMode(QPainter &painter, int drawMode)
 {
     switch (drawMode) {
-    case 10: painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination); break;
-    case 7: painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination); break;
-    case 6: painter.setCompositionMode(QPainter::RasterOp_NotDestination); break;
-    default: painter.setCompositionMode(QPainter::CompositionMode_SourceOver); break;
+    case 10:
+        painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
+        break;
+    case 7:
+        painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        break;
+    case 6:
+        painter.setCompositionMode(QPainter::RasterOp_NotDestination);
+        break;
+    default:
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        break;
     }
 }
 
 Line::Line(ControlContainer *container, const QString &name, int index)
     : Control(container, name, index)
-{
-}
+{}
 
 void Line::setX1(double value)
 {

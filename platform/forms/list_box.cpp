@@ -93,8 +93,8 @@ void ListBox::AddItem(const QString &item, int index)
     if (index > count)
         return;
     if (index < 0) {
-        index = sorted_ ? sortedInsertIndex(count, [this](int i) { return list_->item(i)->text(); },
-                                            item)
+        index = sorted_ ? sortedInsertIndex(
+                              count, [this](int i) { return list_->item(i)->text(); }, item)
                         : count;
     }
     settingFromCode_ = true;

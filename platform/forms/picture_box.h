@@ -14,7 +14,9 @@ namespace forms {
 
 class PaintArea;
 
-class PictureBox : public Control, public ControlContainer
+class PictureBox
+    : public Control
+    , public ControlContainer
 {
     Q_OBJECT
     Q_CLASSINFO("ControlType", "PictureBox")

@@ -202,8 +202,8 @@ QVariant convertForProperty(const QJsonValue &value, const QMetaProperty &proper
             return value.toDouble() != 0;
         return {};
     }
-    if (type == QMetaType::Int || type == QMetaType::Short || type == QMetaType::UInt
-        || type == QMetaType::LongLong) {
+    if (type == QMetaType::Int || type == QMetaType::Short || type == QMetaType::UInt ||
+        type == QMetaType::LongLong) {
         if (!value.isDouble())
             return {};
         const auto whole = base::toInt64(value.toDouble());

@@ -27,8 +27,7 @@ public:
     PropertyBag() = default;
     explicit PropertyBag(const QJsonObject &values)
         : values_(values)
-    {
-    }
+    {}
 
     const QJsonObject &toJson() const { return values_; }
     bool contains(const QString &name) const { return values_.contains(name); }

@@ -6,14 +6,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QCursor>
-#include <QMenu>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>

@@ -9,22 +9,54 @@ uint32_t rasterOperation(int mode, uint32_t pen, uint32_t destination)
     const uint32_t d = destination;
     uint32_t result;
     switch (mode) {
-    case 1: result = 0; break;
-    case 2: result = ~(d | p); break;
-    case 3: result = d & ~p; break;
-    case 4: result = ~p; break;
-    case 5: result = p & ~d; break;
-    case 6: result = ~d; break;
-    case 7: result = p ^ d; break;
-    case 8: result = ~(p & d); break;
-    case 9: result = p & d; break;
-    case 10: result = ~(p ^ d); break;
-    case 11: result = d; break;
-    case 12: result = d | ~p; break;
-    case 14: result = p | ~d; break;
-    case 15: result = p | d; break;
-    case 16: result = 0xFFFFFFu; break;
-    default: result = p; break;
+    case 1:
+        result = 0;
+        break;
+    case 2:
+        result = ~(d | p);
+        break;
+    case 3:
+        result = d & ~p;
+        break;
+    case 4:
+        result = ~p;
+        break;
+    case 5:
+        result = p & ~d;
+        break;
+    case 6:
+        result = ~d;
+        break;
+    case 7:
+        result = p ^ d;
+        break;
+    case 8:
+        result = ~(p & d);
+        break;
+    case 9:
+        result = p & d;
+        break;
+    case 10:
+        result = ~(p ^ d);
+        break;
+    case 11:
+        result = d;
+        break;
+    case 12:
+        result = d | ~p;
+        break;
+    case 14:
+        result = p | ~d;
+        break;
+    case 15:
+        result = p | d;
+        break;
+    case 16:
+        result = 0xFFFFFFu;
+        break;
+    default:
+        result = p;
+        break;
     }
     return result & 0xFFFFFFu;
 }

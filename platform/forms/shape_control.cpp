@@ -14,14 +14,22 @@ namespace {
 Qt::BrushStyle hatchStyle(int fillStyle)
 {
     switch (fillStyle) {
-    case 0: return Qt::SolidPattern;
-    case 2: return Qt::HorPattern;
-    case 3: return Qt::VerPattern;
-    case 4: return Qt::FDiagPattern;
-    case 5: return Qt::BDiagPattern;
-    case 6: return Qt::CrossPattern;
-    case 7: return Qt::DiagCrossPattern;
-    default: return Qt::NoBrush;
+    case 0:
+        return Qt::SolidPattern;
+    case 2:
+        return Qt::HorPattern;
+    case 3:
+        return Qt::VerPattern;
+    case 4:
+        return Qt::FDiagPattern;
+    case 5:
+        return Qt::BDiagPattern;
+    case 6:
+        return Qt::CrossPattern;
+    case 7:
+        return Qt::DiagCrossPattern;
+    default:
+        return Qt::NoBrush;
     }
 }
 
@@ -29,8 +37,7 @@ Qt::BrushStyle hatchStyle(int fillStyle)
 
 Shape::Shape(ControlContainer *container, const QString &name, int index)
     : Control(container, name, index)
-{
-}
+{}
 
 void Shape::setShapeKind(int shape)
 {
@@ -99,21 +106,27 @@ void Shape::paintWindowless(QPainter &painter)
         return;
     if (shape_ == 1 || shape_ == 3 || shape_ == 5) {
         const int side = std::min(rect.width(), rect.height());
-        rect = QRect(rect.left() + (rect.width() - side) / 2, rect.top() + (rect.height() - side) / 2,
-                     side, side);
+        rect = QRect(rect.left() + (rect.width() - side) / 2,
+                     rect.top() + (rect.height() - side) / 2, side, side);
     }
     // The outline lies inside the rectangle.
     const int penWidth = borderStyle_ == 0 ? 0 : std::max(1, borderWidth_);
-    const QRectF outline = QRectF(rect).adjusted(penWidth / 2.0, penWidth / 2.0, -penWidth / 2.0,
-                                                 -penWidth / 2.0);
+    const QRectF outline =
+        QRectF(rect).adjusted(penWidth / 2.0, penWidth / 2.0, -penWidth / 2.0, -penWidth / 2.0);
     const double radius = std::min(rect.width(), rect.height()) / 6.0;
     const auto draw = [&](QPainter &p, const QRectF &area) {
         switch (shape_) {
         case 2:
-        case 3: p.drawEllipse(area); break;
+        case 3:
+            p.drawEllipse(area);
+            break;
         case 4:
-        case 5: p.drawRoundedRect(area, radius, radius); break;
-        default: p.drawRect(area); break;
+        case 5:
+            p.drawRoundedRect(area, radius, radius);
+            break;
+        default:
+            p.drawRect(area);
+            break;
         }
     };
     painter.save();

@@ -75,8 +75,8 @@ void TextBox::textChanged()
         return;
     const QString text = Text();
     // The user cannot make the text longer than MaxLength; code can (text set in code stays).
-    if (!settingFromCode_ && maxLength_ > 0 && text.size() > maxLength_
-        && text.size() > acceptedText_.size()) {
+    if (!settingFromCode_ && maxLength_ > 0 && text.size() > maxLength_ &&
+        text.size() > acceptedText_.size()) {
         const int position = SelStart() - int(text.size() - acceptedText_.size());
         revertingText_ = true;
         if (lineEdit_)
@@ -146,7 +146,8 @@ void TextBox::setPasswordChar(const QString &character)
 int TextBox::SelStart() const
 {
     if (lineEdit_)
-        return lineEdit_->hasSelectedText() ? lineEdit_->selectionStart() : lineEdit_->cursorPosition();
+        return lineEdit_->hasSelectedText() ? lineEdit_->selectionStart()
+                                            : lineEdit_->cursorPosition();
     return plainTextEdit_->textCursor().selectionStart();
 }
 

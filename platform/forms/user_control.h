@@ -30,7 +30,10 @@ struct AmbientProperties
     QString DisplayName;
 };
 
-class UserControl : public Control, public ControlHost, public ControlContainer
+class UserControl
+    : public Control
+    , public ControlHost
+    , public ControlContainer
 {
     Q_OBJECT
     Q_PROPERTY(uint BackColor READ BackColor WRITE setBackColor)

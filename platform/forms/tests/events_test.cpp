@@ -28,7 +28,8 @@ void sendKey(QWidget *target, int key, const QString &text, Qt::KeyboardModifier
 void sendMouse(QWidget *target, QEvent::Type type, QPoint position,
                Qt::MouseButton button = Qt::LeftButton)
 {
-    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+    const Qt::MouseButtons held =
+        type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
     QMouseEvent event(type, position, target->mapToGlobal(position), button, held, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &event);
 }
@@ -37,7 +38,10 @@ TEST(Event, HandlersRunInOrderAndSeeTheRaisersVariables)
 {
     Event<int16_t &> event;
     QList<int> seen;
-    event.connect([&](int16_t &value) { seen.append(value); value = 7; });
+    event.connect([&](int16_t &value) {
+        seen.append(value);
+        value = 7;
+    });
     const int second = event.connect([&](int16_t &value) { seen.append(value); });
     int16_t value = 65;
     EXPECT_TRUE(event.raise(value));
@@ -108,8 +112,11 @@ TEST(KeyEvents, KeyAsciiZeroSwallowsAndAnotherValueTypesThatCharacter)
     Form form;
     TextBox box(&form, "txt");
     QList<QString> order;
-    box.KeyDown.connect([&](int16_t &code, int16_t &shift) { order.append(QStringLiteral("Down %1/%2").arg(code).arg(shift)); });
-    box.KeyUp.connect([&](int16_t &code, int16_t &) { order.append(QStringLiteral("Up %1").arg(code)); });
+    box.KeyDown.connect([&](int16_t &code, int16_t &shift) {
+        order.append(QStringLiteral("Down %1/%2").arg(code).arg(shift));
+    });
+    box.KeyUp.connect(
+        [&](int16_t &code, int16_t &) { order.append(QStringLiteral("Up %1").arg(code)); });
     box.KeyPress.connect([&](int16_t &ascii) {
         order.append(QStringLiteral("Press %1").arg(ascii));
         if (ascii == 'x')
@@ -157,7 +164,9 @@ TEST(MouseEvents, ClickOrderAndDoubleClickOrderAreTheClassicOnes)
     label.MouseDown.connect([&](int16_t &button, int16_t &, float &x, float &y) {
         order.append(QStringLiteral("Down %1 %2,%3").arg(button).arg(x).arg(y));
     });
-    label.MouseUp.connect([&](int16_t &button, int16_t &, float &, float &) { order.append(QStringLiteral("Up %1").arg(button)); });
+    label.MouseUp.connect([&](int16_t &button, int16_t &, float &, float &) {
+        order.append(QStringLiteral("Up %1").arg(button));
+    });
     label.Click.connect([&] { order.append("Click"); });
     label.DblClick.connect([&] { order.append("DblClick"); });
     QWidget *widget = label.widget();

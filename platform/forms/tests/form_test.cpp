@@ -100,7 +100,8 @@ TEST(FormControls, MembersByNameAnswerOrGiveAnInvalidValue)
     EXPECT_EQ(combo.property("ListCount").toInt(), 1);
     EXPECT_EQ(combo.property("ListIndex").toInt(), -1);
     int data = 0;
-    EXPECT_TRUE(QMetaObject::invokeMethod(&combo, "ItemData", Q_RETURN_ARG(int, data), Q_ARG(int, 0)));
+    EXPECT_TRUE(
+        QMetaObject::invokeMethod(&combo, "ItemData", Q_RETURN_ARG(int, data), Q_ARG(int, 0)));
     EXPECT_EQ(data, 42);
     EXPECT_FALSE(combo.property("CTLClassName").isValid());
     EXPECT_FALSE(QMetaObject::invokeMethod(&combo, "TerminateControl"));

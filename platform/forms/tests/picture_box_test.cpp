@@ -139,11 +139,11 @@ TEST_F(PictureBoxTest, PictureIsTheBackgroundAndImageTheDrawing)
     source.fill(QColor(0, 0, 255));
     box.PSet(QPointF(10, 5), red);
     box.setPicture(Picture(source));
-    EXPECT_EQ(at(1, 1), blue);  // setting the picture clears to it
+    EXPECT_EQ(at(1, 1), blue); // setting the picture clears to it
     EXPECT_EQ(at(10, 5), white);
     box.PSet(QPointF(10, 5), red);
     box.Cls();
-    EXPECT_EQ(at(1, 1), blue);  // Cls goes back to the picture
+    EXPECT_EQ(at(1, 1), blue); // Cls goes back to the picture
     box.Line(QPointF(0, 0), QPointF(1, 1), red, LineShape::FilledBox);
     const Picture drawn = box.Image();
     EXPECT_EQ(drawn.image().size(), QSize(20, 10));

@@ -44,7 +44,8 @@ TEST(PropertyBag, ReadsGiveTheDefaultForAbsentNamesAndNothingForUnusableValues)
         "Big": 40000, "Text": "abc", "Half": 2.5, "Flag": true, "Zero": 0,
         "Negative": -1, "Color": 2147483663, "Font": {"Name": "DejaVu Serif", "Size": 12, "Bold": true},
         "BadFont": {"Size": "x"}, "Picture": "not a picture"
-    })").object());
+    })")
+                              .object());
     EXPECT_EQ(bag.readInt16("Missing", 7), 7);
     EXPECT_EQ(bag.readInt16("Big", 0), std::nullopt);
     EXPECT_EQ(bag.readInt32("Big", 0), 40000);
@@ -74,7 +75,8 @@ TEST(PropertyBag, PicturesTravelAsPngInsideTheJson)
     image.setPixel(2, 1, qRgba(200, 100, 50, 255));
     PropertyBag bag;
     bag.writePicture("Picture", Picture(image, PictureType::Icon));
-    const PropertyBag restored(QJsonDocument::fromJson(QJsonDocument(bag.toJson()).toJson()).object());
+    const PropertyBag restored(
+        QJsonDocument::fromJson(QJsonDocument(bag.toJson()).toJson()).object());
     const auto picture = restored.readPicture("Picture");
     ASSERT_TRUE(picture && !picture->isNull());
     EXPECT_EQ(picture->type(), PictureType::Icon);

@@ -187,7 +187,8 @@ TEST_F(UserControlTest, FaultyDesignDataIsReported)
         {"[1]", "Not a form file"},
         {R"({"Controls": [{"Type": "Gadget", "Name": "g"}]})", "unknown control type"},
         {R"({"Controls": [{"Type": "Label", "Name": "l", "Container": "fra"}]})", "no container"},
-        {R"({"Controls": [{"Type": "Label", "Name": "l"}, {"Type": "Label", "Name": "L"}]})", "twice"},
+        {R"({"Controls": [{"Type": "Label", "Name": "l"}, {"Type": "Label", "Name": "L"}]})",
+         "twice"},
         {R"({"Controls": [{"Type": "Label", "Name": "l", "Left": "x"}]})", "not a number"},
         {R"({"Controls": [{"Type": "Label"}]})", "without a name"},
     };

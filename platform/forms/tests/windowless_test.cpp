@@ -45,7 +45,7 @@ TEST(Windowless, ShapesAndLinesLieBelowWindowedChildren)
     EXPECT_EQ(pixelOf(form, 40, 30), qRgb(0, 255, 0));   // and the line created after it
     EXPECT_EQ(pixelOf(form, 20, 30), qRgb(0, 0, 255));   // the line above the shape
     EXPECT_EQ(pixelOf(form, 5, 5), qRgb(255, 255, 255)); // the form's back colour
-    line.ZOrder(1);                                       // the line below the shape
+    line.ZOrder(1);                                      // the line below the shape
     EXPECT_EQ(pixelOf(form, 20, 30), qRgb(255, 0, 0));
     line.setVisible(false);
     EXPECT_EQ(pixelOf(form, 5, 30), qRgb(255, 255, 255));
