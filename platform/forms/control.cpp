@@ -88,6 +88,11 @@ void Control::attach(ControlHost *host, ControlContainer *container)
 
 Control::~Control()
 {
+    // The widget goes below; nothing it sends on its way out reaches a half-destroyed control.
+    for (const QPointer<QWidget> &watched : std::as_const(watched_)) {
+        if (watched)
+            watched->removeEventFilter(this);
+    }
     if (host_)
         host_->removeControl(this);
     if (container_) {
@@ -297,6 +302,10 @@ void Control::watchWidget(QWidget *widget)
 {
     widget->installEventFilter(this);
     widget->setMouseTracking(true);
+    // The control has taken the mouse: a click on a label must not reach the container too (and
+    // the windowless control under the label).
+    widget->setAttribute(Qt::WA_NoMousePropagation);
+    watched_.append(widget);
 }
 
 QPointF Control::mousePositionInUnits(QPointF pixel) const

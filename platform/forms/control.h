@@ -163,6 +163,7 @@ private:
     ControlContainer *container_ = nullptr;
     ControlHost *host_ = nullptr;
     QPointer<QWidget> widget_;
+    QList<QPointer<QWidget>> watched_;
     bool replayingKey_ = false;
     bool doubleClicked_ = false;
 };

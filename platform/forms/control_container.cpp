@@ -145,6 +145,28 @@ double ControlContainer::pixelsToUnitsY(double pixels) const
     return pixels / unitsToPixelsY(1.0);
 }
 
+double ControlContainer::convertScaleX(double value, int fromMode, int toMode) const
+{
+    const auto twipsPerUnit = [this](int mode) {
+        return mode == ScaleModeValue::User ? twipsPerPixelX() * unitsToPixelsX(1.0)
+                                            : twipsPerUnitX(mode);
+    };
+    const double from = twipsPerUnit(fromMode);
+    const double to = twipsPerUnit(toMode);
+    return from > 0 && to > 0 ? value * from / to : 0.0;
+}
+
+double ControlContainer::convertScaleY(double value, int fromMode, int toMode) const
+{
+    const auto twipsPerUnit = [this](int mode) {
+        return mode == ScaleModeValue::User ? twipsPerPixelY() * unitsToPixelsY(1.0)
+                                            : twipsPerUnitY(mode);
+    };
+    const double from = twipsPerUnit(fromMode);
+    const double to = twipsPerUnit(toMode);
+    return from > 0 && to > 0 ? value * from / to : 0.0;
+}
+
 QPointF ControlContainer::unitsToPixels(QPointF units) const
 {
     return {unitsToPixelsX(units.x() - scaleLeft_), unitsToPixelsY(units.y() - scaleTop_)};

@@ -55,6 +55,11 @@ public:
     QPointF unitsToPixels(QPointF units) const;
     QPointF pixelsToUnits(QPointF pixels) const;
 
+    // A length from one scale mode to another (0: this container's user scale), as the classic
+    // ScaleX and ScaleY did; 0 for an unknown mode.
+    double convertScaleX(double value, int fromMode, int toMode) const;
+    double convertScaleY(double value, int fromMode, int toMode) const;
+
     // Direct children, windowed and windowless, in creation order.
     const QList<Control *> &childControls() const { return children_; }
 

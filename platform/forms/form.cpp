@@ -72,20 +72,12 @@ void Form::setHeight(double height)
 
 double Form::ScaleX(double value, int fromScale, int toScale) const
 {
-    const auto twipsPer = [this](int mode) {
-        return mode == 0 ? twipsPerPixelX() / unitsToPixelsX(1.0) * 1.0 : twipsPerUnitX(mode);
-    };
-    const double to = twipsPer(toScale);
-    return to > 0 ? value * twipsPer(fromScale) / to : 0.0;
+    return convertScaleX(value, fromScale, toScale);
 }
 
 double Form::ScaleY(double value, int fromScale, int toScale) const
 {
-    const auto twipsPer = [this](int mode) {
-        return mode == 0 ? twipsPerPixelY() / unitsToPixelsY(1.0) * 1.0 : twipsPerUnitY(mode);
-    };
-    const double to = twipsPer(toScale);
-    return to > 0 ? value * twipsPer(fromScale) / to : 0.0;
+    return convertScaleY(value, fromScale, toScale);
 }
 
 void Form::setBackColor(uint color)

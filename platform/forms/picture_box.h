@@ -83,6 +83,14 @@ public:
     void setScaleWidth(double width);
     double ScaleHeight() const { return scaleHeight(); }
     void setScaleHeight(double height);
+    Q_INVOKABLE double ScaleX(double value, int fromScale, int toScale) const
+    {
+        return convertScaleX(value, fromScale, toScale);
+    }
+    Q_INVOKABLE double ScaleY(double value, int fromScale, int toScale) const
+    {
+        return convertScaleY(value, fromScale, toScale);
+    }
     // Scale(x1, y1)-(x2, y2): the client area runs from the first corner to the second.
     Q_INVOKABLE void Scale(double x1, double y1, double x2, double y2);
 

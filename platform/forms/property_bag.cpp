@@ -244,18 +244,33 @@ QVariant convertForProperty(const QJsonValue &value, const QMetaProperty &proper
 
 QStringList PropertyBag::applyTo(QObject *object) const
 {
+    static const QStringList firstNames{
+        QStringLiteral("Left"),      QStringLiteral("Top"),        QStringLiteral("Width"),
+        QStringLiteral("Height"),    QStringLiteral("BorderStyle"), QStringLiteral("ScaleMode"),
+        QStringLiteral("ScaleWidth"), QStringLiteral("ScaleHeight"), QStringLiteral("ScaleLeft"),
+        QStringLiteral("ScaleTop"),  QStringLiteral("MultiLine"),  QStringLiteral("Style"),
+        QStringLiteral("Sorted")};
+    QStringList order;
+    for (const QString &name : firstNames) {
+        if (values_.contains(name))
+            order.append(name);
+    }
+    for (auto it = values_.constBegin(); it != values_.constEnd(); ++it) {
+        if (!firstNames.contains(it.key()))
+            order.append(it.key());
+    }
     QStringList skipped;
     const QMetaObject *meta = object->metaObject();
-    for (auto it = values_.constBegin(); it != values_.constEnd(); ++it) {
-        const int index = meta->indexOfProperty(it.key().toLatin1().constData());
+    for (const QString &name : std::as_const(order)) {
+        const int index = meta->indexOfProperty(name.toLatin1().constData());
         if (index < 0 || !meta->property(index).isWritable()) {
-            skipped.append(it.key());
+            skipped.append(name);
             continue;
         }
         const QMetaProperty property = meta->property(index);
-        const QVariant converted = convertForProperty(it.value(), property);
+        const QVariant converted = convertForProperty(values_.value(name), property);
         if (!converted.isValid() || !property.write(object, converted))
-            skipped.append(it.key());
+            skipped.append(name);
     }
     return skipped;
 }

@@ -59,8 +59,10 @@ public:
     void writePicture(const QString &name, const Picture &value);
 
     // Sets every entry as the property of the same name of the object (the design data of a
-    // standard control). Entries the object has no writable property for are skipped, and so
-    // are values that do not convert to the property's type. Returns the names skipped.
+    // standard control or a form). Entries the object has no writable property for are skipped,
+    // and so are values that do not convert to the property's type. Returns the names skipped.
+    // Sizes come first, then the scale, then the mode-like properties (MultiLine, Style...), so
+    // the others land on a control that already has its final shape.
     QStringList applyTo(QObject *object) const;
 
 private:

@@ -11,8 +11,18 @@
 namespace forms {
 
 namespace {
+
 // The widget's own limit when MaxLength is 0.
 constexpr int unlimitedLength = 32767 * 1024;
+
+// A multi-line box speaks CR LF line breaks, as the classic one did; its widget uses "\n".
+QString toWidgetText(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
 } // namespace
 
 TextBox::TextBox(ControlContainer *container, const QString &name, int index)
@@ -28,7 +38,7 @@ void TextBox::createEditor(const QString &text)
     plainTextEdit_ = nullptr;
     if (multiLine_) {
         plainTextEdit_ = new QPlainTextEdit;
-        plainTextEdit_->setPlainText(text);
+        plainTextEdit_->setPlainText(toWidgetText(text));
         plainTextEdit_->setTabChangesFocus(true);
         connect(plainTextEdit_, &QPlainTextEdit::textChanged, this, [this] { textChanged(); });
         setWidget(plainTextEdit_);
@@ -38,7 +48,7 @@ void TextBox::createEditor(const QString &text)
         connect(lineEdit_, &QLineEdit::textChanged, this, [this] { textChanged(); });
         setWidget(lineEdit_);
     }
-    acceptedText_ = text;
+    acceptedText_ = Text();
     delete old;
     applyAppearance();
 }
@@ -82,7 +92,7 @@ void TextBox::textChanged()
         if (lineEdit_)
             lineEdit_->setText(acceptedText_);
         else
-            plainTextEdit_->setPlainText(acceptedText_);
+            plainTextEdit_->setPlainText(toWidgetText(acceptedText_));
         revertingText_ = false;
         select(std::max(0, position), 0);
         return;
@@ -93,7 +103,9 @@ void TextBox::textChanged()
 
 QString TextBox::Text() const
 {
-    return lineEdit_ ? lineEdit_->text() : plainTextEdit_->toPlainText();
+    if (lineEdit_)
+        return lineEdit_->text();
+    return plainTextEdit_->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
 }
 
 void TextBox::setText(const QString &text)
@@ -105,7 +117,7 @@ void TextBox::setText(const QString &text)
     if (lineEdit_) {
         lineEdit_->setText(text);
     } else {
-        plainTextEdit_->setPlainText(text);
+        plainTextEdit_->setPlainText(toWidgetText(text));
     }
     if (!self)
         return;
@@ -143,12 +155,29 @@ void TextBox::setPasswordChar(const QString &character)
     applyAppearance();
 }
 
+int TextBox::toClassicPosition(int widgetPosition) const
+{
+    const QString plain = plainTextEdit_->toPlainText();
+    return widgetPosition + int(plain.left(widgetPosition).count(u'\n'));
+}
+
+int TextBox::toWidgetPosition(int classicPosition) const
+{
+    const QString text = Text();
+    int widgetPosition = classicPosition;
+    for (int i = 0; i + 1 < classicPosition && i + 1 < text.size(); ++i) {
+        if (text.at(i) == u'\r' && text.at(i + 1) == u'\n')
+            --widgetPosition;
+    }
+    return widgetPosition;
+}
+
 int TextBox::SelStart() const
 {
     if (lineEdit_)
         return lineEdit_->hasSelectedText() ? lineEdit_->selectionStart()
                                             : lineEdit_->cursorPosition();
-    return plainTextEdit_->textCursor().selectionStart();
+    return toClassicPosition(plainTextEdit_->textCursor().selectionStart());
 }
 
 int TextBox::SelLength() const
@@ -156,7 +185,7 @@ int TextBox::SelLength() const
     if (lineEdit_)
         return lineEdit_->hasSelectedText() ? lineEdit_->selectionLength() : 0;
     const QTextCursor cursor = plainTextEdit_->textCursor();
-    return cursor.selectionEnd() - cursor.selectionStart();
+    return toClassicPosition(cursor.selectionEnd()) - toClassicPosition(cursor.selectionStart());
 }
 
 QString TextBox::SelText() const
@@ -177,8 +206,8 @@ void TextBox::select(int start, int length)
         return;
     }
     QTextCursor cursor = plainTextEdit_->textCursor();
-    cursor.setPosition(start);
-    cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+    cursor.setPosition(toWidgetPosition(start));
+    cursor.setPosition(toWidgetPosition(start + length), QTextCursor::KeepAnchor);
     plainTextEdit_->setTextCursor(cursor);
 }
 
@@ -206,7 +235,7 @@ void TextBox::setSelText(const QString &text)
     if (lineEdit_)
         lineEdit_->setText(replaced);
     else
-        plainTextEdit_->setPlainText(replaced);
+        plainTextEdit_->setPlainText(toWidgetText(replaced));
     if (!self)
         return;
     settingFromCode_ = false;

@@ -1,5 +1,6 @@
 // platform/forms: the TextBox control, single or multi line. Change is raised synchronously for
-// every change of the text, by the user or by code.
+// every change of the text, by the user or by code. A multi-line box's Text has CR LF line
+// breaks and its positions count them as two characters, as the classic box did.
 #pragma once
 
 #include "platform/forms/control.h"
@@ -84,6 +85,8 @@ private:
     uint foreColor_ = 0x80000008u;
     forms::Font font_;
     void textChanged();
+    int toClassicPosition(int widgetPosition) const;
+    int toWidgetPosition(int classicPosition) const;
 
     QString acceptedText_;
     bool settingFromCode_ = false;

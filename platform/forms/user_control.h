@@ -68,6 +68,14 @@ public:
     double ScaleWidth() const { return scaleWidth(); }
     double ScaleHeight() const { return scaleHeight(); }
 
+    Q_INVOKABLE double ScaleX(double value, int fromScale, int toScale) const
+    {
+        return convertScaleX(value, fromScale, toScale);
+    }
+    Q_INVOKABLE double ScaleY(double value, int fromScale, int toScale) const
+    {
+        return convertScaleY(value, fromScale, toScale);
+    }
     AmbientProperties Ambient() const;
     // The host's view of this control (its extender values).
     Control *Extender() { return this; }

@@ -5,8 +5,11 @@
 #include "platform/forms/key_mapping.h"
 #include "platform/forms/label.h"
 #include "platform/forms/text_box.h"
+#include "platform/forms/timer.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -200,6 +203,57 @@ TEST(MouseEvents, WindowlessImageGetsTheMouseThroughItsContainer)
     sendMouse(&form, QEvent::MouseButtonPress, {100, 100});
     sendMouse(&form, QEvent::MouseButtonRelease, {100, 100});
     EXPECT_EQ(clicks, 1);
+    // A label above the image takes the click for itself.
+    Label label(&form, "lbl");
+    label.Move(300, 300, 300, 300);
+    int labelClicks = 0;
+    label.Click.connect([&] { ++labelClicks; });
+    sendMouse(label.widget(), QEvent::MouseButtonPress, {2, 2});
+    sendMouse(label.widget(), QEvent::MouseButtonRelease, {2, 2});
+    EXPECT_EQ(labelClicks, 1);
+    EXPECT_EQ(clicks, 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FocusEvents, GotFocusAndLostFocusFollowTheFocus)
+{
+    forms::Form form;
+    forms::TextBox first(&form, "txtA");
+    forms::TextBox second(&form, "txtB");
+    QList<QString> log;
+    first.GotFocus.connect([&] { log.append("A got"); });
+    first.LostFocus.connect([&] { log.append("A lost"); });
+    second.GotFocus.connect([&] { log.append("B got"); });
+    form.show();
+    QApplication::setActiveWindow(&form);
+    first.SetFocus();
+    second.SetFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(log, (QList<QString>{"A got", "A lost", "B got"}));
+}
+
+TEST(TimerControl, TicksWhileEnabledWithAnInterval)
+{
+    forms::Form form;
+    forms::Timer timer(&form, "tmr");
+    int ticks = 0;
+    timer.TimerEvent.connect([&] {
+        if (++ticks == 2)
+            timer.setEnabled(false);
+    });
+    timer.setInterval(1);
+    QElapsedTimer guard;
+    guard.start();
+    while (timer.Enabled() && guard.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_EQ(ticks, 2);
+    timer.setEnabled(true);
+    timer.setInterval(0); // no interval: no ticks
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ticks, 2);
 }
 
 } // namespace

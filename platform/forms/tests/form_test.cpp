@@ -57,6 +57,10 @@ TEST(Units, ScaleChangeKeepsChildrenInPlaceAndReportsThemInTheNewUnits)
     EXPECT_EQ(inner.widget()->geometry(), QRect(10, 10, 20, 20));
     EXPECT_EQ(box.ScaleMode(), 0);
     EXPECT_DOUBLE_EQ(form.ScaleX(1, ScaleModeValue::Inches, ScaleModeValue::Pixels), 96.0);
+    EXPECT_DOUBLE_EQ(form.ScaleY(300, ScaleModeValue::Twips, ScaleModeValue::Pixels), 20.0);
+    EXPECT_DOUBLE_EQ(box.ScaleX(10, ScaleModeValue::User, ScaleModeValue::Pixels), 20.0);
+    EXPECT_DOUBLE_EQ(box.ScaleX(150, ScaleModeValue::Twips, ScaleModeValue::User), 5.0);
+    EXPECT_DOUBLE_EQ(box.ScaleX(1, 99, ScaleModeValue::Twips), 0.0);
 }
 
 TEST(FormControls, CollectionHoldsNestedControlsInCreationOrderAndFindsArrays)

@@ -189,6 +189,22 @@ TEST_P(TextBoxTest, ChangeIsRaisedForCodeChangesAndSelectionWorks)
 
 INSTANTIATE_TEST_SUITE_P(SingleAndMultiLine, TextBoxTest, ::testing::Values(false, true));
 
+TEST(TextBox, MultiLineTextHasCrLfLineBreaksCountedAsTwoCharacters)
+{
+    Form form;
+    TextBox box(&form, "mem");
+    box.setMultiLine(true);
+    box.setText("eins\r\nzwei\ndrei");
+    EXPECT_EQ(box.Text(), "eins\r\nzwei\r\ndrei");
+    EXPECT_EQ(box.plainTextEdit()->toPlainText(), "eins\nzwei\ndrei");
+    box.setSelStart(6);
+    box.setSelLength(4);
+    EXPECT_EQ(box.SelText(), "zwei");
+    box.setSelText("2\r\n");
+    EXPECT_EQ(box.Text(), "eins\r\n2\r\n\r\ndrei");
+    EXPECT_EQ(box.SelStart(), 9);
+}
+
 TEST(TextBox, SwitchingToMultiLineKeepsTextAndPlacement)
 {
     Form form;

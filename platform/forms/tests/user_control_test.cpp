@@ -203,4 +203,19 @@ TEST_F(UserControlTest, FaultyDesignDataIsReported)
     EXPECT_FALSE(loadFormFile(form, "/nonexistent/form.json", &error));
 }
 
+TEST_F(UserControlTest, AFormWithAUserScaleGetsItsSizeBeforeItsScale)
+{
+    Form form;
+    ASSERT_TRUE(loadForm(form, QByteArray(R"({"Form": {"Properties": {
+        "ScaleHeight": 100, "ScaleWidth": 200, "ScaleMode": 0, "Width": 6000, "Height": 3000}},
+        "Controls": [{"Type": "Label", "Name": "lbl", "Left": 50, "Top": 50, "Width": 100, "Height": 10}]})")));
+    EXPECT_EQ(form.size(), QSize(400, 200));
+    EXPECT_DOUBLE_EQ(form.ScaleWidth(), 200.0);
+    EXPECT_DOUBLE_EQ(form.ScaleHeight(), 100.0);
+    EXPECT_EQ(form.control("lbl")->widget()->geometry(), QRect(100, 100, 200, 20));
+    const QJsonObject saved = saveForm(form).value("Form").toObject().value("Properties").toObject();
+    EXPECT_EQ(saved.value("ScaleWidth").toDouble(), 200.0);
+    EXPECT_EQ(saved.value("ScaleMode").toInt(-1), 0);
+}
+
 } // namespace
