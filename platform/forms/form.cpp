@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 
 namespace forms {
 
@@ -122,9 +123,14 @@ void Form::load()
     Load.raise();
 }
 
-void Form::showModal()
+void Form::showModal(QWidget *owner)
 {
     load();
+    if (owner && owner->window()->windowHandle()) {
+        create();
+        if (windowHandle())
+            windowHandle()->setTransientParent(owner->window()->windowHandle());
+    }
     QPointer<Form> self(this);
     QEventLoop loop;
     connect(this, &Form::hidden, &loop, &QEventLoop::quit);

@@ -90,8 +90,9 @@ public:
     // Raises Load once (showing the window does it when needed).
     void load();
     bool isLoaded() const { return loaded_; }
-    // Shows the window modally and returns when it is hidden (or gone).
-    void showModal();
+    // Shows the window modally, above its owner window when one is given, and returns when it is
+    // hidden (or gone).
+    void showModal(QWidget *owner = nullptr);
     // QueryUnload (FormCode), then Unload; either can cancel. Hides the window and returns true
     // when it was unloaded; a later show loads it again.
     bool unload();

@@ -11,6 +11,7 @@
 #include "platform/forms/twips.h"
 
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -147,15 +148,16 @@ TEST(FormLifecycle, QueryUnloadAndUnloadCanCancelAndReportTheMode)
 TEST(FormLifecycle, ShowModalReturnsWhenTheWindowIsHiddenWithTheTagAsResult)
 {
     Form dialog;
-    CommandButton *button = nullptr;
-    (void)button;
     QTimer::singleShot(0, &dialog, [&dialog] {
         EXPECT_TRUE(dialog.isVisible());
         EXPECT_TRUE(dialog.isModal());
         dialog.setTag("OK");
         dialog.hide();
     });
-    dialog.showModal();
+    Form owner;
+    owner.show();
+    dialog.showModal(&owner);
+    EXPECT_EQ(dialog.windowHandle()->transientParent(), owner.windowHandle());
     EXPECT_EQ(dialog.Tag(), "OK");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(dialog.isModal());

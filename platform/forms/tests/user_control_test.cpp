@@ -78,6 +78,28 @@ TEST_F(UserControlTest, ResizeFollowsTheExtenderAndTheFaceHasItsSurface)
     EXPECT_EQ(gauge.resizes, 1);
 }
 
+TEST_F(UserControlTest, TheFaceShowsItsSurfaceBelowWindowlessParts)
+{
+    Form form;
+    SampleGauge gauge(&form, "gau");
+    gauge.Move(0, 0, 1500, 450);
+    gauge.captionPart()->setVisible(false);
+    gauge.setBackColor(0x00FF00);
+    gauge.canvas().line(QPointF(0, 0), QPointF(150, 150), 0x0000FF, LineShape::FilledBox);
+    auto *bar = qobject_cast<Shape *>(gauge.control("shp"));
+    ASSERT_TRUE(bar);
+    bar->setFillColor(0xFF0000);
+    bar->setBorderStyle(0);
+    bar->Move(750, 0, 300, 450);
+    form.show();
+    const QImage face = gauge.hWnd()->grab().toImage();
+    EXPECT_EQ(face.pixel(5, 5), qRgb(255, 0, 0));   // drawn on the surface
+    EXPECT_EQ(face.pixel(30, 20), qRgb(0, 255, 0)); // back colour
+    EXPECT_EQ(face.pixel(55, 20), qRgb(0, 0, 255)); // the windowless part
+    gauge.setBackStyle(0);
+    EXPECT_EQ(gauge.BackStyle(), 0);
+}
+
 TEST_F(UserControlTest, TerminateControlRunsByNameAndOnceMoreFromTheDestructor)
 {
     const int before = SampleGauge::terminateCount;
@@ -213,7 +235,8 @@ TEST_F(UserControlTest, AFormWithAUserScaleGetsItsSizeBeforeItsScale)
     EXPECT_DOUBLE_EQ(form.ScaleWidth(), 200.0);
     EXPECT_DOUBLE_EQ(form.ScaleHeight(), 100.0);
     EXPECT_EQ(form.control("lbl")->widget()->geometry(), QRect(100, 100, 200, 20));
-    const QJsonObject saved = saveForm(form).value("Form").toObject().value("Properties").toObject();
+    const QJsonObject saved =
+        saveForm(form).value("Form").toObject().value("Properties").toObject();
     EXPECT_EQ(saved.value("ScaleWidth").toDouble(), 200.0);
     EXPECT_EQ(saved.value("ScaleMode").toInt(-1), 0);
 }
