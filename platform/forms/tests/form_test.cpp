@@ -1,5 +1,6 @@
 // The form: units, the controls collection, control arrays, by-name members and the unload
 // protocol.
+#include "platform/forms/by_name.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/fake_services.h"
@@ -108,8 +109,17 @@ TEST(FormControls, MembersByNameAnswerOrGiveAnInvalidValue)
     EXPECT_TRUE(
         QMetaObject::invokeMethod(&combo, "ItemData", Q_RETURN_ARG(int, data), Q_ARG(int, 0)));
     EXPECT_EQ(data, 42);
-    EXPECT_FALSE(combo.property("CTLClassName").isValid());
-    EXPECT_FALSE(QMetaObject::invokeMethod(&combo, "TerminateControl"));
+    EXPECT_FALSE(readMember(&combo, "CTLClassName").isValid());
+    EXPECT_FALSE(readMember(nullptr, "ListCount").isValid());
+    EXPECT_FALSE(callMember(&combo, "TerminateControl"));
+    EXPECT_TRUE(callMember(&combo, "Clear"));
+    EXPECT_EQ(readMember(&combo, "ListCount").toInt(), 0);
+    EXPECT_FALSE(writeMember(&combo, "Style", QString("2"))); // text is converted by the caller
+    EXPECT_TRUE(writeMember(&combo, "Style", 2.0));
+    EXPECT_EQ(combo.Style(), 2);
+    EXPECT_FALSE(writeMember(&combo, "Style", 3e10));
+    EXPECT_FALSE(writeMember(&combo, "ListCount", 3)); // read-only
+    EXPECT_FALSE(writeMember(&combo, "Missing", 3));
     EXPECT_EQ(controlTypeName(&combo), "ComboBox");
 }
 

@@ -1,6 +1,7 @@
 // The user-control host and form files.
 #include "sample_gauge.h"
 
+#include "platform/forms/by_name.h"
 #include "platform/forms/control_factory.h"
 #include "platform/forms/fake_services.h"
 #include "platform/forms/form.h"
@@ -107,8 +108,9 @@ TEST_F(UserControlTest, TerminateControlRunsByNameAndOnceMoreFromTheDestructor)
         Form form;
         auto *gauge = new SampleGauge(&form, "gau");
         EXPECT_EQ(gauge->property("CTLClassName").toString(), "SampleGauge");
+        new TextBox(&form, "txt"); // a standard control has no TerminateControl: skipped
         for (Control *control : form.controls())
-            QMetaObject::invokeMethod(control, "TerminateControl");
+            callMember(control, "TerminateControl");
         EXPECT_EQ(SampleGauge::terminateCount, before + 1);
     }
     EXPECT_EQ(SampleGauge::terminateCount, before + 1); // idempotent
