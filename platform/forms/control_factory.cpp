@@ -12,6 +12,7 @@
 #include "platform/forms/list_box.h"
 #include "platform/forms/option_button.h"
 #include "platform/forms/picture_box.h"
+#include "platform/forms/progress_bar.h"
 #include "platform/forms/shape_control.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/timer.h"
@@ -47,6 +48,7 @@ QHash<QString, ControlCreator> &registry()
         add("Line", static_cast<Line *>(nullptr));
         add("Shape", static_cast<Shape *>(nullptr));
         add("Timer", static_cast<Timer *>(nullptr));
+        add("ProgressBar", static_cast<ProgressBar *>(nullptr));
         return standard;
     }();
     return creators;

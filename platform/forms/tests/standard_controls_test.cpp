@@ -7,6 +7,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/list_box.h"
 #include "platform/forms/option_button.h"
+#include "platform/forms/progress_bar.h"
 #include "platform/forms/text_box.h"
 
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -263,6 +265,30 @@ TEST(Label, MnemonicsAndAutoSize)
     label.setAutoSize(true);
     EXPECT_GT(label.Width(), 15 * 20.0);
     EXPECT_DOUBLE_EQ(label.Width(), label.widget()->sizeHint().width() * 15.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ProgressBar, RefusesARangeOrValueThatDoesNotFit)
+{
+    forms::Form form;
+    forms::ProgressBar bar(&form, "prog");
+    // The batch's set-up with an empty file list: Max 0 is refused, Value 0 is fine.
+    EXPECT_TRUE(bar.setMin(0));
+    EXPECT_FALSE(bar.setMax(0));
+    EXPECT_DOUBLE_EQ(bar.Max(), 100.0);
+    EXPECT_TRUE(bar.setValue(0));
+    EXPECT_TRUE(bar.setMax(8));
+    EXPECT_TRUE(bar.setValue(2));
+    EXPECT_EQ(bar.progressBar()->value(), 2500);
+    EXPECT_FALSE(bar.setValue(9));
+    bar.setProperty("Value", -1.0); // by name too
+    EXPECT_DOUBLE_EQ(bar.Value(), 2.0);
+    EXPECT_TRUE(bar.setMax(1)); // a smaller range pulls the value in
+    EXPECT_DOUBLE_EQ(bar.Value(), 1.0);
+    EXPECT_EQ(forms::controlTypeName(&bar), "ProgressBar");
 }
 
 } // namespace
