@@ -7,11 +7,14 @@
 #include "platform/forms/control_container.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/image_control.h"
+#include "platform/forms/image_list.h"
 #include "platform/forms/label.h"
 #include "platform/forms/line_control.h"
 #include "platform/forms/list_box.h"
+#include "platform/forms/list_view.h"
 #include "platform/forms/option_button.h"
 #include "platform/forms/picture_box.h"
+#include "platform/forms/progress_bar.h"
 #include "platform/forms/shape_control.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/timer.h"
@@ -47,6 +50,9 @@ QHash<QString, ControlCreator> &registry()
         add("Line", static_cast<Line *>(nullptr));
         add("Shape", static_cast<Shape *>(nullptr));
         add("Timer", static_cast<Timer *>(nullptr));
+        add("ListView", static_cast<ListView *>(nullptr));
+        add("ProgressBar", static_cast<ProgressBar *>(nullptr));
+        add("ImageList", static_cast<ImageList *>(nullptr));
         return standard;
     }();
     return creators;
