@@ -25,30 +25,39 @@ ProgressBar::ProgressBar(ControlContainer *container, const QString &name, int i
     showValue();
 }
 
-void ProgressBar::setMin(double min)
+bool ProgressBar::setMin(double min)
 {
     if (!std::isfinite(min) || min >= max_)
-        return;
+        return false;
     min_ = min;
     value_ = std::clamp(value_, min_, max_);
     showValue();
+    return true;
 }
 
-void ProgressBar::setMax(double max)
+bool ProgressBar::setMax(double max)
 {
     if (!std::isfinite(max) || max <= min_)
-        return;
+        return false;
     max_ = max;
     value_ = std::clamp(value_, min_, max_);
     showValue();
+    return true;
 }
 
-void ProgressBar::setValue(double value)
+bool ProgressBar::setValue(double value)
 {
     if (std::isnan(value))
-        return;
+        return false;
     value_ = std::clamp(value, min_, max_);
     showValue();
+    return value_ == value;
+}
+
+void ProgressBar::setScrolling(int scrolling)
+{
+    if (scrolling == 0 || scrolling == 1)
+        scrolling_ = scrolling;
 }
 
 void ProgressBar::setOrientation(int orientation)

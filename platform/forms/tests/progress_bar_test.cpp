@@ -28,10 +28,13 @@ TEST(ProgressBarValues, ValueIsClampedToTheRange)
     bar.setMin(0);
     bar.setMax(10);
     for (const Case &c : cases) {
-        bar.setValue(c.value);
+        EXPECT_EQ(bar.setValue(c.value), c.value == c.expected) << c.value;
         EXPECT_DOUBLE_EQ(bar.Value(), c.expected) << c.value;
     }
-    bar.setValue(std::numeric_limits<double>::quiet_NaN());
+    bar.setProperty("Value", -1.0); // by name too
+    EXPECT_DOUBLE_EQ(bar.Value(), 0);
+    bar.setValue(10);
+    EXPECT_FALSE(bar.setValue(std::numeric_limits<double>::quiet_NaN()));
     EXPECT_DOUBLE_EQ(bar.Value(), 10);
 }
 
@@ -48,9 +51,9 @@ TEST(ProgressBarValues, RangeChangesPullTheValueInAndAnEmptyRangeIsRefused)
     bar.setValue(0);
     EXPECT_DOUBLE_EQ(bar.Value(), 20);
 
-    bar.setMax(20); // Max must stay above Min
+    EXPECT_FALSE(bar.setMax(20)); // Max must stay above Min
     EXPECT_DOUBLE_EQ(bar.Max(), 40);
-    bar.setMin(50);
+    EXPECT_FALSE(bar.setMin(50));
     EXPECT_DOUBLE_EQ(bar.Min(), 20);
     bar.setMax(std::numeric_limits<double>::infinity());
     EXPECT_DOUBLE_EQ(bar.Max(), 40);
