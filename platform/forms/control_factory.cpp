@@ -7,9 +7,11 @@
 #include "platform/forms/control_container.h"
 #include "platform/forms/frame.h"
 #include "platform/forms/image_control.h"
+#include "platform/forms/image_list.h"
 #include "platform/forms/label.h"
 #include "platform/forms/line_control.h"
 #include "platform/forms/list_box.h"
+#include "platform/forms/list_view.h"
 #include "platform/forms/option_button.h"
 #include "platform/forms/picture_box.h"
 #include "platform/forms/progress_bar.h"
@@ -48,7 +50,9 @@ QHash<QString, ControlCreator> &registry()
         add("Line", static_cast<Line *>(nullptr));
         add("Shape", static_cast<Shape *>(nullptr));
         add("Timer", static_cast<Timer *>(nullptr));
+        add("ListView", static_cast<ListView *>(nullptr));
         add("ProgressBar", static_cast<ProgressBar *>(nullptr));
+        add("ImageList", static_cast<ImageList *>(nullptr));
         return standard;
     }();
     return creators;
