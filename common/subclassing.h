@@ -26,7 +26,6 @@ class WindowProcedureFilter : public QObject
     Q_OBJECT
 
 public:
-    WindowProcedureFilter(QWidget *window, WindowProcedure procedure);
     ~WindowProcedureFilter() override;
 
     QWidget *window() const { return window_; }
@@ -40,6 +39,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend QPointer<WindowProcedureFilter> installWindowProcedure(QWidget *, WindowProcedure);
+    WindowProcedureFilter(QWidget *window, WindowProcedure procedure);
     void windowDestroyed();
 
     QPointer<QWidget> window_;
