@@ -1,6 +1,8 @@
 #include "imaging/wheel_hook.h"
 
 #include "platform/base/number.h"
+#include "platform/forms/command_button.h"
+#include "platform/forms/text_box.h"
 
 #include <QWheelEvent>
 #include <QWidget>
@@ -80,6 +82,33 @@ void WheelHookSet(QWidget *control, WheelTextTarget keyStateBox, WheelTextTarget
     // pointing at it or at boxes that may have gone with it.
     WheelHookTargets.previousProcedure->setWindowDestroyedHandler(
         [] { WheelHookTargets = WheelHookTargetSet(); });
+}
+
+WheelTextTarget wheelTextTarget(forms::TextBox *box)
+{
+    if (!box)
+        return {};
+    return [guarded = QPointer<forms::TextBox>(box)](const QString &text) {
+        if (guarded)
+            guarded->setText(text);
+    };
+}
+
+WheelButtonTarget wheelButtonTarget(forms::CommandButton *button)
+{
+    if (!button)
+        return {};
+    return [guarded = QPointer<forms::CommandButton>(button)] {
+        if (guarded)
+            guarded->setValue(true);
+    };
+}
+
+void WheelHookSet(QWidget *control, forms::TextBox *keyStateBox, forms::TextBox *deltaBox,
+                  forms::TextBox *xBox, forms::TextBox *yBox, forms::CommandButton *relayButton)
+{
+    WheelHookSet(control, wheelTextTarget(keyStateBox), wheelTextTarget(deltaBox),
+                 wheelTextTarget(xBox), wheelTextTarget(yBox), wheelButtonTarget(relayButton));
 }
 
 void WheelHookRemove()

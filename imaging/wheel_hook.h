@@ -17,6 +17,11 @@ class QEvent;
 class QWheelEvent;
 class QWidget;
 
+namespace forms {
+class CommandButton;
+class TextBox;
+} // namespace forms
+
 // Where a decoded number goes: receives the decimal text. Empty: no box.
 using WheelTextTarget = std::function<void(const QString &text)>;
 // The relay button: pressing it runs its click handler at once. Empty: no button.
@@ -52,6 +57,18 @@ std::optional<WheelMessage> decodeWheelMessage(const QWheelEvent &event);
 // fills the boxes that are given and presses the button. A destroyed control unhooks itself.
 void WheelHookSet(QWidget *control, WheelTextTarget keyStateBox, WheelTextTarget deltaBox,
                   WheelTextTarget xBox, WheelTextTarget yBox, WheelButtonTarget relayButton);
+
+// The form runtime's boxes and button. Each is held weakly: one that has gone by the time a
+// wheel turn arrives is skipped, never touched. A null box or button gives an empty target.
+WheelTextTarget wheelTextTarget(forms::TextBox *box);
+WheelButtonTarget wheelButtonTarget(forms::CommandButton *button);
+
+// WheelHookSet with the form runtime's controls: the texts go into the boxes' Text, the button
+// is pressed by setting its Value to true. control is the window to hook (a picture box's
+// hWnd()).
+void WheelHookSet(QWidget *control, forms::TextBox *keyStateBox, forms::TextBox *deltaBox,
+                  forms::TextBox *xBox, forms::TextBox *yBox, forms::CommandButton *relayButton);
+
 // Gives the hooked widget its own handling back and forgets all targets. Harmless without a
 // hook, whoever set it.
 void WheelHookRemove();

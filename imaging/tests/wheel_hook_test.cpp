@@ -1,5 +1,11 @@
 #include "imaging/wheel_hook.h"
 
+#include "platform/base/number.h"
+#include "platform/forms/command_button.h"
+#include "platform/forms/form.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/text_box.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -251,6 +257,69 @@ TEST_F(WheelHook, WidgetDestroyedByTheClickHandlerIsNotHandedTheTurn)
 
     EXPECT_EQ(log, (QStringList{"delta 120", "click"}));
     EXPECT_TRUE(wheelHookTargets().control.isNull());
+}
+
+// The picture viewer's arrangement: its picture container hooked, the delta into a hidden text
+// box, a hidden button whose click reads the box and reports the number.
+class WheelHookOnForm : public ::testing::Test
+{
+protected:
+    forms::Form form;
+    forms::PictureBox *container = new forms::PictureBox(&form, "Cont");
+    forms::TextBox *deltaBox = new forms::TextBox(&form, "txtRot");
+    forms::CommandButton *relayButton = new forms::CommandButton(&form, "cmdRead");
+    QList<int32_t> scrolled;
+    int clicks = 0;
+
+    void SetUp() override
+    {
+        deltaBox->setVisible(false);
+        relayButton->setVisible(false);
+        relayButton->Click.connect([this] {
+            ++clicks;
+            if (deltaBox)
+                scrolled.append(base::toInt32(base::leadingNumber(deltaBox->Text())).value_or(0));
+        });
+        WheelHookSet(container->hWnd(), nullptr, deltaBox, nullptr, nullptr, relayButton);
+    }
+    void TearDown() override { WheelHookRemove(); }
+};
+
+TEST_F(WheelHookOnForm, EachTurnReachesTheClickHandlerWithItsDelta)
+{
+    sendWheel(container->hWnd(), {QPoint(0, 120), QPointF(1, 2)});
+    sendWheel(container->hWnd(), {QPoint(0, -240), QPointF(1, 2)});
+
+    EXPECT_EQ(scrolled, (QList<int32_t>{120, -240}));
+    EXPECT_EQ(deltaBox->Text(), "-240");
+}
+
+TEST_F(WheelHookOnForm, DestroyedBoxIsSkippedAndTheButtonStillPressed)
+{
+    delete deltaBox;
+    deltaBox = nullptr;
+
+    sendWheel(container->hWnd(), {QPoint(0, 120), QPointF(1, 2)});
+
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(WheelHookOnForm, DestroyedButtonIsSkipped)
+{
+    delete relayButton;
+
+    sendWheel(container->hWnd(), {QPoint(0, 120), QPointF(1, 2)});
+
+    EXPECT_EQ(deltaBox->Text(), "120");
+    EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(WheelHookOnForm, DestroyedContainerUnhooks)
+{
+    delete container;
+
+    EXPECT_TRUE(wheelHookTargets().control.isNull());
+    EXPECT_FALSE(wheelHookTargets().deltaBox);
 }
 
 } // namespace
