@@ -2,22 +2,22 @@
 #include "controls/frame/control_termination.h"
 
 #include "controls/frame/control_protocol.h"
+#include "platform/forms/by_name.h"
+#include "platform/forms/control.h"
+#include "platform/forms/control_host.h"
 
-#include <QMetaMethod>
 #include <QObject>
 #include <QPointer>
 
-namespace {
-
-// The method TerminateControl() without arguments, or an invalid one when the object has none.
-QMetaMethod terminateMethod(const QObject *control)
+void TerminateFormControls(forms::ControlHost *frm)
 {
-    const QMetaObject *meta = control->metaObject();
-    const int index = meta->indexOfMethod(QMetaObject::normalizedSignature("TerminateControl()"));
-    return index >= 0 ? meta->method(index) : QMetaMethod();
+    if (!frm)
+        return;
+    QList<QObject *> controls;
+    for (forms::Control *control : frm->controls())
+        controls.append(control);
+    TerminateControls(controls);
 }
-
-} // namespace
 
 int TerminateControls(const QList<QObject *> &controls)
 {
@@ -29,10 +29,7 @@ int TerminateControls(const QList<QObject *> &controls)
 
     int calls = 0;
     for (const QPointer<QObject> &control : pending) {
-        if (!control)
-            continue;
-        const QMetaMethod method = terminateMethod(control);
-        if (method.isValid() && method.invoke(control.data(), Qt::DirectConnection))
+        if (control && forms::callMember(control.data(), VxControlProtocol::TerminateControl))
             ++calls;
     }
     return calls;

@@ -2,9 +2,8 @@
 #include "controls/frame/control_type_name.h"
 
 #include "controls/frame/control_protocol.h"
+#include "platform/forms/control.h"
 
-#include <QMetaClassInfo>
-#include <QMetaObject>
 #include <QObject>
 #include <QVariant>
 
@@ -37,14 +36,6 @@ constexpr MemberProbe commonControlProbes[] = {
     {"ButtonHeight", u"ToolBar"},
 };
 
-// The type the runtime declares for its standard controls (Q_CLASSINFO "ControlType").
-QString declaredType(const QObject *control)
-{
-    const QMetaObject *meta = control->metaObject();
-    const int index = meta->indexOfClassInfo("ControlType");
-    return index >= 0 ? QString::fromLatin1(meta->classInfo(index).value()) : QString();
-}
-
 // A collection answers its count; anything else that was read counts as answering too when it
 // is a list value.
 bool countReadable(const QVariant &collection)
@@ -76,7 +67,7 @@ QString GetControlTypeName(const QObject *ctl)
     if (!className.isEmpty())
         return className;
 
-    const QString type = declaredType(ctl);
+    const QString type = forms::controlTypeName(ctl);
     for (const char16_t *standardType : standardTypes) {
         if (type == QStringView(standardType))
             return type;
