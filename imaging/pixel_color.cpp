@@ -1,0 +1,14 @@
+// imaging: reading one pixel of a drawing surface.
+#include "imaging/pixel_color.h"
+
+#include "platform/forms/surface.h"
+
+int32_t GetPixelColor(const forms::Surface &surface, int32_t x, int32_t y)
+{
+    if (surface.isNull() || x < 0 || y < 0 || x >= surface.width() || y >= surface.height())
+        return -1;
+    const QImage &image = surface.image();
+    // QImage::pixel gives the unpremultiplied colour whatever the surface's format.
+    const QRgb colour = image.pixel(x, y);
+    return qRed(colour) | qGreen(colour) << 8 | qBlue(colour) << 16;
+}
