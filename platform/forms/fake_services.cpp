@@ -127,6 +127,34 @@ QString FakeServices::existingFolder(const FolderDialogRequest &request)
     return folderDialogAnswers.isEmpty() ? QString() : folderDialogAnswers.dequeue();
 }
 
+QList<int> FakeServices::popupMenu(const PopupMenuRequest &request)
+{
+    popupMenus.append(request);
+    return popupMenuAnswers.isEmpty() ? QList<int>() : popupMenuAnswers.dequeue();
+}
+
+void FakeServices::clearClipboard()
+{
+    clipboardText_.clear();
+    clipboardImage = QImage();
+}
+
+void FakeServices::setClipboardText(const QString &text)
+{
+    clipboardText_ = text;
+}
+
+void FakeServices::setClipboardImage(const QImage &image)
+{
+    clipboardImage = image;
+}
+
+void FakeServices::setMousePointer(int pointer)
+{
+    mousePointer_ = pointer;
+    mousePointerHistory.append(pointer);
+}
+
 void FakeServices::setProgramFolder(const QString &folder)
 {
     programFolder_ = folder.endsWith(u'/') ? folder : folder + u'/';

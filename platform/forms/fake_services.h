@@ -36,6 +36,13 @@ public:
     QStringList openFileNames(const FileDialogRequest &request) override;
     QString saveFileName(const FileDialogRequest &request) override;
     QString existingFolder(const FolderDialogRequest &request) override;
+    QList<int> popupMenu(const PopupMenuRequest &request) override;
+    void clearClipboard() override;
+    void setClipboardText(const QString &text) override;
+    void setClipboardImage(const QImage &image) override;
+    QString clipboardText() const override { return clipboardText_; }
+    int mousePointer() const override { return mousePointer_; }
+    void setMousePointer(int pointer) override;
 
     // Message boxes shown so far, oldest first.
     QList<RecordedMessageBox> messageBoxes;
@@ -47,6 +54,15 @@ public:
     QList<FolderDialogRequest> folderDialogRequests;
     QQueue<QStringList> fileDialogAnswers;
     QQueue<QString> folderDialogAnswers;
+
+    // Pop-up menus shown so far and the picks to answer with (an empty queue picks nothing).
+    QList<PopupMenuRequest> popupMenus;
+    QQueue<QList<int>> popupMenuAnswers;
+
+    // What was put on the clipboard; clearing empties both.
+    QImage clipboardImage;
+    // Every pointer set, oldest first.
+    QList<int> mousePointerHistory;
 
     void setDateTime(const QDateTime &dateTime) { dateTime_ = dateTime; }
     void setTickCount(uint32_t tickCount) { tickCount_ = tickCount; }
@@ -68,6 +84,8 @@ private:
     QChar decimalSeparator_ = u',';
     QChar groupSeparator_ = u'.';
     int64_t systemColors_[31];
+    QString clipboardText_;
+    int mousePointer_ = 0;
 };
 
 } // namespace forms

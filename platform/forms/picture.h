@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QMetaType>
 
 #include <cstdint>
 
@@ -32,3 +33,5 @@ private:
 };
 
 } // namespace forms
+
+Q_DECLARE_METATYPE(forms::Picture)

@@ -3,12 +3,17 @@
 
 #include "platform/forms/message_box_codes.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPalette>
 #include <QPushButton>
@@ -226,6 +231,97 @@ QString QtServices::existingFolder(const FolderDialogRequest &request)
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first();
+}
+
+namespace {
+
+void addMenuEntries(QMenu *menu, const QList<MenuEntry> &entries, QList<int> path,
+                    QHash<QAction *, QList<int>> &paths)
+{
+    for (int index = 0; index < entries.size(); ++index) {
+        const MenuEntry &entry = entries.at(index);
+        QList<int> entryPath = path;
+        entryPath.append(index);
+        if (!entry.visible)
+            continue;
+        if (entry.caption == QLatin1String("-")) {
+            menu->addSeparator();
+            continue;
+        }
+        if (!entry.children.isEmpty()) {
+            QMenu *submenu = menu->addMenu(entry.caption);
+            submenu->setEnabled(entry.enabled);
+            addMenuEntries(submenu, entry.children, entryPath, paths);
+            continue;
+        }
+        QAction *action = menu->addAction(entry.caption);
+        action->setCheckable(entry.checked);
+        action->setChecked(entry.checked);
+        action->setEnabled(entry.enabled);
+        paths.insert(action, entryPath);
+    }
+}
+
+Qt::CursorShape cursorForPointer(int pointer)
+{
+    switch (pointer) {
+    case 2: return Qt::CrossCursor;
+    case 3: return Qt::IBeamCursor;
+    case 5: return Qt::SizeAllCursor;
+    case 6: return Qt::SizeBDiagCursor;
+    case 7: return Qt::SizeVerCursor;
+    case 8: return Qt::SizeFDiagCursor;
+    case 9: return Qt::SizeHorCursor;
+    case 10: return Qt::UpArrowCursor;
+    case 11: return Qt::WaitCursor;
+    case 12: return Qt::ForbiddenCursor;
+    case 13: return Qt::BusyCursor;
+    case 14: return Qt::WhatsThisCursor;
+    case 15: return Qt::SizeAllCursor;
+    case 99: return Qt::PointingHandCursor;
+    default: return Qt::ArrowCursor;
+    }
+}
+
+} // namespace
+
+QList<int> QtServices::popupMenu(const PopupMenuRequest &request)
+{
+    QMenu menu(request.owner);
+    QHash<QAction *, QList<int>> paths;
+    addMenuEntries(&menu, request.entries, {}, paths);
+    QAction *picked = menu.exec(request.globalPosition);
+    return picked ? paths.value(picked) : QList<int>();
+}
+
+void QtServices::clearClipboard()
+{
+    QGuiApplication::clipboard()->clear();
+}
+
+void QtServices::setClipboardText(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+}
+
+void QtServices::setClipboardImage(const QImage &image)
+{
+    QGuiApplication::clipboard()->setImage(image);
+}
+
+QString QtServices::clipboardText() const
+{
+    return QGuiApplication::clipboard()->text();
+}
+
+void QtServices::setMousePointer(int pointer)
+{
+    // One override at most: the classic pointer is one global value, not a stack.
+    if (mousePointer_ != 0)
+        QGuiApplication::restoreOverrideCursor();
+    mousePointer_ = pointer;
+    if (pointer != 0)
+        QGuiApplication::setOverrideCursor(QCursor(cursorForPointer(pointer)));
 }
 
 QString writableProgramFolder(const QString &executableFolder)

@@ -23,6 +23,16 @@ public:
     QStringList openFileNames(const FileDialogRequest &request) override;
     QString saveFileName(const FileDialogRequest &request) override;
     QString existingFolder(const FolderDialogRequest &request) override;
+    QList<int> popupMenu(const PopupMenuRequest &request) override;
+    void clearClipboard() override;
+    void setClipboardText(const QString &text) override;
+    void setClipboardImage(const QImage &image) override;
+    QString clipboardText() const override;
+    int mousePointer() const override { return mousePointer_; }
+    void setMousePointer(int pointer) override;
+
+private:
+    int mousePointer_ = 0;
 };
 
 // The folder for the program's own files: the executable's folder when it can be written,

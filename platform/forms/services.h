@@ -5,6 +5,8 @@
 #include "platform/base/random_generator.h"
 
 #include <QDateTime>
+#include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -34,6 +36,26 @@ struct FolderDialogRequest
     QWidget *owner = nullptr;
     QString title;
     QString startFolder;
+};
+
+// One entry of a pop-up menu. An entry whose caption is "-" is a separator; an entry with
+// children opens a submenu.
+struct MenuEntry
+{
+    QString caption;
+    bool checked = false;
+    bool enabled = true;
+    bool visible = true;
+    QList<MenuEntry> children;
+};
+
+// A pop-up menu to show at a screen position. The answer is the path of indices (into entries,
+// then into the children of that entry...) of the picked entry, or empty when nothing was picked.
+struct PopupMenuRequest
+{
+    QWidget *owner = nullptr;
+    QPoint globalPosition;
+    QList<MenuEntry> entries;
 };
 
 class Services
@@ -69,6 +91,20 @@ public:
     virtual QStringList openFileNames(const FileDialogRequest &request) = 0;
     virtual QString saveFileName(const FileDialogRequest &request) = 0;
     virtual QString existingFolder(const FolderDialogRequest &request) = 0;
+
+    // A modal pop-up menu; returns the index path of the picked entry (empty: none picked).
+    virtual QList<int> popupMenu(const PopupMenuRequest &request) = 0;
+
+    // The clipboard.
+    virtual void clearClipboard() = 0;
+    virtual void setClipboardText(const QString &text) = 0;
+    virtual void setClipboardImage(const QImage &image) = 0;
+    virtual QString clipboardText() const = 0;
+
+    // The application-wide mouse pointer in the classic codes (0 default, 11 hourglass...).
+    // Setting 0 gives the pointer back to the windows.
+    virtual int mousePointer() const = 0;
+    virtual void setMousePointer(int pointer) = 0;
 
     // One process-wide deterministic sequence (the colour filters rely on its exact values).
     base::RandomGenerator &random() { return random_; }

@@ -1,0 +1,3 @@
+#include "app/status_sink.h"
+
+StatusSink::~StatusSink() = default;

@@ -1,0 +1,115 @@
+#include "app/target_file.h"
+
+#include "platform/testing/file_size_limit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+namespace {
+
+class TargetFileTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+
+    QString path(const QString &name) const { return folder.filePath(name); }
+
+    void write(const QString &name, const QByteArray &data) const
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(data), data.size());
+    }
+
+    QByteArray read(const QString &name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(TargetFileTest, SameFileThroughDotsLinksAndHardLinks)
+{
+    write("a.jpg", "a");
+    write("b.jpg", "b");
+    ASSERT_TRUE(QDir().mkpath(path("sub")));
+    ASSERT_TRUE(QFile::link(path("a.jpg"), path("link.jpg")));
+    ASSERT_EQ(::link(QFile::encodeName(path("a.jpg")).constData(),
+                     QFile::encodeName(path("hard.jpg")).constData()),
+              0);
+
+    EXPECT_TRUE(IsSameFile(path("a.jpg"), path("a.jpg")));
+    EXPECT_TRUE(IsSameFile(path("a.jpg"), path("sub/../a.jpg")));
+    EXPECT_TRUE(IsSameFile(path("a.jpg"), path("sub//..//a.jpg")));
+    EXPECT_TRUE(IsSameFile(path("link.jpg"), path("a.jpg")));
+    EXPECT_TRUE(IsSameFile(path("a.jpg"), path("hard.jpg")));
+    EXPECT_FALSE(IsSameFile(path("a.jpg"), path("b.jpg")));
+    EXPECT_FALSE(IsSameFile(path("a.jpg"), path("A.jpg"))); // names differ by case
+    EXPECT_FALSE(IsSameFile(path("a.jpg"), path("missing.jpg")));
+    EXPECT_FALSE(IsSameFile(path("missing.jpg"), path("missing.jpg")));
+}
+
+TEST_F(TargetFileTest, FormatComesFromTheContent)
+{
+    write("real.png", QByteArray("\x89PNG\r\n\x1A\n rest", 13));
+    write("real.jpg", QByteArray("\xFF\xD8\xFF\xE0 rest", 8));
+    write("png-named.jpg", QByteArray("\x89PNG\r\n\x1A\n", 8));
+    write("short.jpg", QByteArray("\xFF\xD8", 2));
+    EXPECT_TRUE(FileHasPictureFormat(path("real.png"), "P"));
+    EXPECT_TRUE(FileHasPictureFormat(path("real.png"), "p"));
+    EXPECT_FALSE(FileHasPictureFormat(path("real.png"), "J"));
+    EXPECT_TRUE(FileHasPictureFormat(path("real.jpg"), "j"));
+    EXPECT_FALSE(FileHasPictureFormat(path("png-named.jpg"), "J"));
+    EXPECT_FALSE(FileHasPictureFormat(path("short.jpg"), "J"));
+    EXPECT_FALSE(FileHasPictureFormat(path("real.jpg"), "X"));
+    EXPECT_FALSE(FileHasPictureFormat(path("missing.jpg"), "J"));
+    EXPECT_FALSE(FileHasPictureFormat(folder.path(), "J"));
+}
+
+TEST_F(TargetFileTest, CopyReplacesOnlyWhenItSucceeds)
+{
+    QByteArray large(3 * 1024 * 1024 + 17, 'x');
+    large[0] = '\xFF';
+    write("source.jpg", large);
+    write("target.jpg", "old");
+    EXPECT_TRUE(CopyFileReplacing(path("source.jpg"), path("target.jpg")));
+    EXPECT_EQ(read("target.jpg"), large);
+    EXPECT_TRUE(CopyFileReplacing(path("source.jpg"), path("new.jpg")));
+    EXPECT_EQ(read("new.jpg"), large);
+
+    write("target.jpg", "old");
+    EXPECT_FALSE(CopyFileReplacing(path("missing.jpg"), path("target.jpg")));
+    EXPECT_FALSE(CopyFileReplacing(folder.path(), path("target.jpg")));
+    EXPECT_EQ(read("target.jpg"), "old");
+
+    // A folder where the target should be, and a path through a regular file.
+    ASSERT_TRUE(QDir().mkpath(path("dir.jpg")));
+    EXPECT_FALSE(CopyFileReplacing(path("source.jpg"), path("dir.jpg")));
+    EXPECT_TRUE(QFileInfo(path("dir.jpg")).isDir());
+    EXPECT_FALSE(CopyFileReplacing(path("source.jpg"), path("target.jpg/x.jpg")));
+    EXPECT_EQ(read("target.jpg"), "old");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+TEST_F(TargetFileTest, CopyThatDoesNotFitLeavesTheOldTarget)
+{
+    write("source.jpg", QByteArray(2 * 1024 * 1024, 'y'));
+    write("target.jpg", "old");
+    {
+        FileSizeLimit limit(1024 * 1024);
+        ASSERT_TRUE(limit.active());
+        EXPECT_FALSE(CopyFileReplacing(path("source.jpg"), path("target.jpg")));
+    }
+    EXPECT_EQ(read("target.jpg"), "old");
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+} // namespace

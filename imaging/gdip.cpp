@@ -1,0 +1,293 @@
+// imaging: the GDI+-style layer on the imaging engine.
+#include "imaging/gdip.h"
+
+#include "common/language.h"
+#include "platform/forms/message_box_codes.h"
+#include "platform/forms/services.h"
+#include "platform/gfx/graphics.h"
+#include "platform/gfx/image_file.h"
+#include "platform/gfx/startup.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <memory>
+#include <vector>
+
+namespace {
+
+bool GdipStarted = false;
+uint32_t GdipToken = 0;
+
+int32_t code(gfx::Status status)
+{
+    return gfx::statusCode(status);
+}
+
+std::string localPath(const QString &fileName)
+{
+    return fileName.toStdString();
+}
+
+// A missing name counts as missing as well as a folder.
+bool isExistingFile(const QString &fileName)
+{
+    if (fileName.isEmpty())
+        return false;
+    const QFileInfo info(fileName);
+    return info.exists() && !info.isDir();
+}
+
+// The engine's pixels become the picture's without a copy; the QImage frees them.
+forms::Picture pictureFromImage(gfx::Image &&image)
+{
+    const int width = image.width(), height = image.height();
+    const qsizetype stride = qsizetype(image.stride());
+    uint8_t *pixels = image.release();
+    QImage wrapped(
+        pixels, width, height, stride, QImage::Format_ARGB32_Premultiplied,
+        [](void *buffer) { std::free(buffer); }, pixels);
+    if (wrapped.isNull()) {
+        std::free(pixels);
+        return {};
+    }
+    return forms::Picture(wrapped, forms::PictureType::Bitmap);
+}
+
+// What the engine needs of a decode: with a filter that looks at every source pixel, a JPEG may
+// arrive reduced to no less than the drawn size.
+gfx::DecodeRequest decodeRequestFor(const gfx::Graphics &graphics, float width, float height)
+{
+    if (!gfx::prefersReducedSource(graphics.interpolationMode()) || width == -1 || height == -1)
+        return {};
+    auto atLeast = [](float length) {
+        const double whole = std::ceil(std::fabs(double(length)));
+        return int(std::clamp(whole, 1.0, double(std::numeric_limits<int>::max())));
+    };
+    return {atLeast(width), atLeast(height)};
+}
+
+void showNoEncoderMessage()
+{
+    forms::services().messageBox(
+        LngFormatText(2028, QStringLiteral("Es konnte kein passender Encoder ermittelt werden !")),
+        forms::MsgBoxStyle::OkOnly, LngFormatText(2029, QStringLiteral("Encoder Error")));
+}
+
+} // namespace
+
+bool GdipInit()
+{
+    if (GdipStarted)
+        return true;
+    const int32_t status = GdipCheckStatus(GdipStartupCall(1));
+    GdipStarted = status == 0;
+    return GdipStarted;
+}
+
+bool GdipIsStarted()
+{
+    return GdipStarted;
+}
+
+void GdipTerminate()
+{
+    if (!GdipStarted)
+        return;
+    GdipShutdownCall();
+    GdipStarted = false;
+}
+
+bool GdipRestart()
+{
+    GdipTerminate();
+    return GdipInit();
+}
+
+int32_t GdipStartupCall(int32_t version)
+{
+    uint32_t token = 0;
+    const gfx::Status status =
+        version < 0 ? gfx::Status::UnsupportedVersion : gfx::startup(uint32_t(version), &token);
+    if (status == gfx::Status::Ok)
+        GdipToken = token;
+    return code(status);
+}
+
+void GdipShutdownCall()
+{
+    gfx::shutdown(GdipToken);
+}
+
+uint32_t GdipStartupToken()
+{
+    return GdipToken;
+}
+
+int32_t GdipCheckStatus(int32_t status)
+{
+    if (status != 0) {
+        forms::services().messageBox(GdipStatusText(status) + QStringLiteral(" GDI+ Error:") +
+                                         QString::number(status),
+                                     forms::MsgBoxStyle::OkOnly, QStringLiteral("GDI Error"));
+    }
+    return status;
+}
+
+QString GdipStatusText(int32_t status)
+{
+    static const char *const texts[] = {
+        nullptr,
+        "Generic Error.",
+        "Invalid Parameter.",
+        "Out Of Memory.",
+        "Object Busy.",
+        "Insufficient Buffer.",
+        "Not Implemented.",
+        "Win32 Error.",
+        "Wrong State.",
+        "Aborted.",
+        "File Not Found.",
+        "Value Overflow.",
+        "Access Denied.",
+        "Unknown Image Format.",
+        "FontFamily Not Found.",
+        "FontStyle Not Found.",
+        "Not TrueType Font.",
+        "Unsupported Gdiplus Version.",
+        "Gdiplus Not Initialized.",
+        "Property Not Found.",
+        "Property Not Supported.",
+    };
+    if (status >= 1 && status <= 20)
+        return QString::fromLatin1(texts[status]);
+    return QStringLiteral("Unknown GDI+ Error.");
+}
+
+bool GdipGetImageSize(const QString &fileName, int32_t &width, int32_t &height)
+{
+    if (!isExistingFile(fileName))
+        return false;
+    int foundWidth = 0, foundHeight = 0;
+    if (GdipCheckStatus(
+            code(gfx::readImageFileSize(localPath(fileName), &foundWidth, &foundHeight))) != 0)
+        return false;
+    width = foundWidth;
+    height = foundHeight;
+    return true;
+}
+
+bool GdipDrawFileResized(const QString &fileName, forms::Surface &surface, float width,
+                         float height, int32_t interpolation, int32_t smoothing,
+                         int32_t pixelOffset, int32_t compositingQuality, int32_t compositingMode,
+                         const int32_t &x, const int32_t &y)
+{
+    // The engine draws premultiplied ARGB32; a surface holding another format is drawn through
+    // a converted copy and converted back.
+    QImage &store = surface.image();
+    const QImage::Format format = store.format();
+    const bool converted = !store.isNull() && format != QImage::Format_ARGB32_Premultiplied;
+    QImage working =
+        converted ? store.convertToFormat(QImage::Format_ARGB32_Premultiplied) : QImage();
+    QImage &target = converted ? working : store;
+
+    gfx::PixelView view;
+    if (!target.isNull())
+        view = {target.bits(), target.width(), target.height(), ptrdiff_t(target.bytesPerLine())};
+    std::unique_ptr<gfx::Graphics> graphics;
+    if (GdipCheckStatus(code(gfx::Graphics::create(view, &graphics))) != 0)
+        return false;
+
+    GdipCheckStatus(code(graphics->setSmoothingMode(smoothing)));
+    GdipCheckStatus(code(graphics->setInterpolationMode(interpolation)));
+    GdipCheckStatus(code(graphics->setPixelOffsetMode(pixelOffset)));
+    GdipCheckStatus(code(graphics->setCompositingQuality(compositingQuality)));
+    GdipCheckStatus(code(graphics->setCompositingMode(compositingMode)));
+
+    gfx::DecodedImage image;
+    const gfx::DecodeRequest request = decodeRequestFor(*graphics, width, height);
+    if (GdipCheckStatus(code(gfx::loadImageFile(localPath(fileName), request, &image))) != 0)
+        return false;
+
+    const float drawnWidth = width == -1 ? float(image.width) : width;
+    const float drawnHeight = height == -1 ? float(image.height) : height;
+    const bool drawn = GdipCheckStatus(code(graphics->drawImage(
+                           image.pixels.view(), float(x), float(y), drawnWidth, drawnHeight))) == 0;
+    graphics.reset();
+    if (converted)
+        store = working.convertToFormat(format);
+    return drawn;
+}
+
+forms::Picture GdipLoadPictureFile(const QString &fileName)
+{
+    if (!isExistingFile(fileName))
+        return {};
+    gfx::DecodedImage image;
+    if (GdipCheckStatus(code(gfx::loadImageFile(localPath(fileName), {}, &image))) != 0)
+        return {};
+    return pictureFromImage(std::move(image.pixels));
+}
+
+forms::Picture LoadPictureGdip(const QString &fileName)
+{
+    const bool wasStarted = GdipIsStarted();
+    if (!wasStarted)
+        GdipInit();
+    forms::Picture picture = GdipLoadPictureFile(fileName);
+    if (!wasStarted)
+        GdipTerminate();
+    return picture;
+}
+
+bool GdipGetEncoderClsid(const QString &mimeType, gfx::Encoder &encoder)
+{
+    std::vector<gfx::EncoderInfo> encoders;
+    GdipCheckStatus(code(gfx::imageEncoders(&encoders)));
+    for (const gfx::EncoderInfo &info : encoders) {
+        if (QString::fromStdString(info.mimeType).compare(mimeType, Qt::CaseInsensitive) == 0) {
+            encoder = info.encoder;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool gdipSavePicture(const forms::Picture &picture, const QString &fileName,
+                     const QString &mimeType, std::optional<int32_t> quality)
+{
+    // The picture's pixels stand in for the bitmap made from its handle.
+    gfx::Status bitmapStatus = gfx::Status::Ok;
+    if (!gfx::isStarted())
+        bitmapStatus = gfx::Status::NotInitialized;
+    else if (picture.isNull() || picture.image().format() != QImage::Format_ARGB32_Premultiplied)
+        bitmapStatus = gfx::Status::InvalidParameter;
+    if (GdipCheckStatus(code(bitmapStatus)) != 0)
+        return false;
+    const QImage &image = picture.image();
+    const gfx::ConstPixelView pixels(image.constBits(), image.width(), image.height(),
+                                     ptrdiff_t(image.bytesPerLine()));
+
+    gfx::Encoder encoder = gfx::Encoder::Png;
+    if (!GdipGetEncoderClsid(mimeType, encoder)) {
+        showNoEncoderMessage();
+        return false;
+    }
+    if (quality)
+        quality = std::clamp(*quality, 0, 100);
+    return GdipCheckStatus(
+               code(gfx::saveImageFile(pixels, localPath(fileName), encoder, quality))) == 0;
+}
+
+bool GdipSaveJpeg(const forms::Picture &picture, const QString &fileName, int32_t quality)
+{
+    return gdipSavePicture(picture, fileName, QStringLiteral("image/jpeg"), quality);
+}
+
+bool GdipSavePng(const forms::Picture &picture, const QString &fileName)
+{
+    return gdipSavePicture(picture, fileName, QStringLiteral("image/png"), std::nullopt);
+}

@@ -1,0 +1,61 @@
+// imaging: the GDI+-style layer. The one place where the program talks to the imaging engine:
+// start-up and shut-down, measuring image files, drawing a file resized into a surface, loading
+// a file as a picture, saving a picture as JPEG or PNG. Every engine status passes
+// GdipCheckStatus, which shows the "GDI Error" box for any failure.
+//
+// Module state (one thread, not locked): whether the engine was started here, and its token.
+#pragma once
+
+#include "platform/forms/picture.h"
+#include "platform/forms/surface.h"
+#include "platform/gfx/encoders.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+// Start and shut-down.
+bool GdipInit();
+bool GdipIsStarted();
+void GdipTerminate();
+bool GdipRestart();
+int32_t GdipStartupCall(int32_t version);
+void GdipShutdownCall();
+// The token of the last successful start-up (kept after shut-down, as it was handed out).
+uint32_t GdipStartupToken();
+
+// Status: returns the status unchanged; for a nonzero one first shows the "GDI Error" box.
+int32_t GdipCheckStatus(int32_t status);
+QString GdipStatusText(int32_t status);
+
+// Images.
+// False for a missing file (no box) and for a file whose size cannot be read (after the box);
+// width and height are only written on success.
+bool GdipGetImageSize(const QString &fileName, int32_t &width, int32_t &height);
+// Draws the file into the surface at (x, y) with the size width x height in pixels; -1 for a
+// size means the image's own. The five settings are the engine's enumeration values. Failures
+// show the status box; a rejected setting leaves the engine's default and the drawing goes on.
+// True when the image was loaded and drawn, so a caller never mistakes an undrawn surface (a
+// damaged source) for the picture.
+bool GdipDrawFileResized(const QString &fileName, forms::Surface &surface, float width,
+                         float height, int32_t interpolation, int32_t smoothing,
+                         int32_t pixelOffset, int32_t compositingQuality, int32_t compositingMode,
+                         const int32_t &x, const int32_t &y);
+// A null picture for a missing file (no box) or a file that cannot be loaded (after the box).
+forms::Picture GdipLoadPictureFile(const QString &fileName);
+// Starts the engine for this load when it is not running, and leaves it as it found it.
+forms::Picture LoadPictureGdip(const QString &fileName);
+
+// Encoding.
+// The encoder for a MIME type compared without regard to case; the encoder is written only when
+// one is found.
+bool GdipGetEncoderClsid(const QString &mimeType, gfx::Encoder &encoder);
+// Quality is clamped to 0-100. True only when the file was written and renamed into place.
+bool GdipSaveJpeg(const forms::Picture &picture, const QString &fileName, int32_t quality);
+bool GdipSavePng(const forms::Picture &picture, const QString &fileName);
+
+// The common path of both saves: the picture saved with the encoder for the MIME type, or the
+// no-encoder box when there is none.
+bool gdipSavePicture(const forms::Picture &picture, const QString &fileName,
+                     const QString &mimeType, std::optional<int32_t> quality);

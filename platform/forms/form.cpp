@@ -1,0 +1,268 @@
+// platform/forms: top-level windows.
+#include "platform/forms/form.h"
+
+#include "platform/forms/control.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/ole_color_translation.h"
+#include "platform/forms/twips.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QEventLoop>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QWindow>
+
+namespace forms {
+
+Form::Form(QWidget *parent)
+    : QWidget(parent, Qt::Window)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    QWidget::setFont(font_.toQFont());
+    resize(320, 240);
+}
+
+Form::~Form()
+{
+    // Controls go before the widgets, last created first, so no control outlives its container.
+    deleteChildControls();
+    // Then those without a place (menus).
+    while (!controls().isEmpty())
+        delete controls().constLast();
+}
+
+double Form::Left() const
+{
+    return pixelsToTwipsX(x());
+}
+double Form::Top() const
+{
+    return pixelsToTwipsY(y());
+}
+double Form::Width() const
+{
+    return pixelsToTwipsX(frameGeometry().width());
+}
+double Form::Height() const
+{
+    return pixelsToTwipsY(frameGeometry().height());
+}
+
+void Form::setLeft(double left)
+{
+    move(qRound(twipsToPixelsX(left)), y());
+}
+void Form::setTop(double top)
+{
+    move(x(), qRound(twipsToPixelsY(top)));
+}
+
+void Form::setWidth(double width)
+{
+    const int frame = frameGeometry().width() - QWidget::width();
+    resize(std::max(1, qRound(twipsToPixelsX(width)) - frame), QWidget::height());
+}
+
+void Form::setHeight(double height)
+{
+    const int frame = frameGeometry().height() - QWidget::height();
+    resize(QWidget::width(), std::max(1, qRound(twipsToPixelsY(height)) - frame));
+}
+
+double Form::ScaleX(double value, int fromScale, int toScale) const
+{
+    return convertScaleX(value, fromScale, toScale);
+}
+
+double Form::ScaleY(double value, int fromScale, int toScale) const
+{
+    return convertScaleY(value, fromScale, toScale);
+}
+
+void Form::setBackColor(uint color)
+{
+    backColor_ = color;
+    update();
+    notifyAmbientChanged(QStringLiteral("BackColor"));
+}
+
+void Form::setForeColor(uint color)
+{
+    foreColor_ = color;
+    notifyAmbientChanged(QStringLiteral("ForeColor"));
+}
+
+void Form::setFont(const forms::Font &font)
+{
+    font_ = font;
+    QWidget::setFont(font.toQFont());
+    notifyAmbientChanged(QStringLiteral("Font"));
+}
+
+void Form::setUserMode(bool userMode)
+{
+    if (userMode_ == userMode)
+        return;
+    userMode_ = userMode;
+    notifyAmbientChanged(QStringLiteral("UserMode"));
+}
+
+void Form::propertyChanged(Control *control, const QString &name)
+{
+    designDataChanged_ = true;
+    ControlPropertyChanged.raise(control, name);
+}
+
+void Form::load()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    Load.raise();
+}
+
+void Form::showModal(QWidget *owner)
+{
+    load();
+    if (owner && owner->window()->windowHandle()) {
+        create();
+        if (windowHandle())
+            windowHandle()->setTransientParent(owner->window()->windowHandle());
+    }
+    QPointer<Form> self(this);
+    QEventLoop loop;
+    connect(this, &Form::hidden, &loop, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    if (self && isVisible())
+        loop.exec(QEventLoop::DialogExec);
+    if (self)
+        setWindowModality(Qt::NonModal);
+}
+
+bool Form::runUnloadEvents(int16_t mode)
+{
+    QPointer<Form> self(this);
+    int16_t cancel = 0;
+    if (!QueryUnload.raise(cancel, mode) || !self)
+        return false;
+    if (cancel != 0)
+        return false;
+    if (!Unload.raise(cancel) || !self)
+        return false;
+    return cancel == 0;
+}
+
+bool Form::unload()
+{
+    if (!runUnloadEvents(UnloadMode::FormCode))
+        return false;
+    loaded_ = false;
+    hide();
+    return true;
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    if (busyCount_ > 0) {
+        closeDeferred_ = true;
+        event->ignore();
+        return;
+    }
+    QPointer<Form> self(this);
+    if (!runUnloadEvents(UnloadMode::FormControlMenu)) {
+        if (self)
+            event->ignore();
+        return;
+    }
+    loaded_ = false;
+    event->accept();
+}
+
+void Form::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    emit hidden();
+}
+
+void Form::showEvent(QShowEvent *event)
+{
+    load();
+    QWidget::showEvent(event);
+    Activate.raise();
+}
+
+void Form::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), oleColorToQColor(backColor_));
+    paintWindowlessChildren(painter);
+    painter.end();
+    Paint.raise();
+}
+
+void Form::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Resize.raise();
+}
+
+void Form::mousePressEvent(QMouseEvent *event)
+{
+    if (!routeMouseToWindowless(event))
+        QWidget::mousePressEvent(event);
+}
+
+void Form::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!routeMouseToWindowless(event))
+        QWidget::mouseReleaseEvent(event);
+}
+
+void Form::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (!routeMouseToWindowless(event))
+        QWidget::mouseDoubleClickEvent(event);
+}
+
+void Form::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!routeMouseToWindowless(event))
+        QWidget::mouseMoveEvent(event);
+}
+
+void Form::popupMenu(Menu *menu)
+{
+    if (menu)
+        menu->popup(this, QCursor::pos());
+}
+
+void Form::popupMenu(Menu *menu, double x, double y)
+{
+    if (menu)
+        menu->popup(this, mapToGlobal(unitsToPixels(QPointF(x, y)).toPoint()));
+}
+
+Form::BusyScope::BusyScope(Form *form)
+    : form_(form)
+{
+    if (form_)
+        ++form_->busyCount_;
+}
+
+Form::BusyScope::~BusyScope()
+{
+    if (!form_ || --form_->busyCount_ > 0 || !form_->closeDeferred_)
+        return;
+    form_->closeDeferred_ = false;
+    // Not from inside the handler's own stack: the close runs once control is back in the loop.
+    QTimer::singleShot(0, form_.data(), [form = form_] {
+        if (form)
+            form->close();
+    });
+}
+
+} // namespace forms

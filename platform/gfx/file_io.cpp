@@ -1,0 +1,199 @@
+// platform/gfx: file access with errno-based failures; no exceptions leave here.
+#include "platform/gfx/file_io.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <new>
+
+namespace gfx {
+
+namespace {
+
+// Opens a regular file for reading; folders count as no access, as on the platform the
+// program comes from.
+Status openForReading(const std::string &path, int *descriptor, int64_t *size)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return statusFromErrno(errno);
+    struct stat info
+    {
+    };
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return statusFromErrno(error);
+    }
+    if (S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        return Status::AccessDenied;
+    }
+    *descriptor = fd;
+    *size = S_ISREG(info.st_mode) ? int64_t(info.st_size) : -1;
+    return Status::Ok;
+}
+
+Status readUpTo(int fd, size_t limit, std::vector<uint8_t> &bytes)
+{
+    size_t filled = 0;
+    while (filled < limit) {
+        if (bytes.size() < limit && filled == bytes.size())
+            bytes.resize(std::min(limit, std::max<size_t>(bytes.size() * 2, 65536)));
+        const ssize_t count = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            return statusFromErrno(errno);
+        }
+        if (count == 0)
+            break;
+        filled += size_t(count);
+    }
+    bytes.resize(filled);
+    return Status::Ok;
+}
+
+} // namespace
+
+Status statusFromErrno(int error)
+{
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+        return Status::FileNotFound;
+    case EACCES:
+    case EPERM:
+    case EISDIR:
+        return Status::AccessDenied;
+    case ENOMEM:
+        return Status::OutOfMemory;
+    default:
+        return Status::Win32Error;
+    }
+}
+
+Status readFileBytes(const std::string &path, std::vector<uint8_t> &bytes)
+{
+    bytes.clear();
+    int fd = -1;
+    int64_t size = 0;
+    if (const Status status = openForReading(path, &fd, &size); status != Status::Ok)
+        return status;
+    if (size > maximumFileBytes) {
+        ::close(fd);
+        return Status::OutOfMemory;
+    }
+    Status status = Status::Ok;
+    try {
+        // One byte more than the size, so a file that grew meanwhile is still read to its end.
+        if (size > 0)
+            bytes.resize(size_t(size) + 1);
+        status = readUpTo(fd, size_t(maximumFileBytes) + 1, bytes);
+    } catch (const std::bad_alloc &) {
+        status = Status::OutOfMemory;
+    }
+    ::close(fd);
+    if (status == Status::Ok && int64_t(bytes.size()) > maximumFileBytes)
+        status = Status::OutOfMemory;
+    if (status != Status::Ok)
+        bytes.clear();
+    return status;
+}
+
+Status readFileHead(const std::string &path, size_t maximumBytes, std::vector<uint8_t> &bytes)
+{
+    bytes.clear();
+    int fd = -1;
+    int64_t size = 0;
+    if (const Status status = openForReading(path, &fd, &size); status != Status::Ok)
+        return status;
+    const Status status = readUpTo(fd, maximumBytes, bytes);
+    ::close(fd);
+    return status;
+}
+
+ReplacingFile::~ReplacingFile()
+{
+    discard();
+}
+
+Status ReplacingFile::open(const std::string &targetPath)
+{
+    discard();
+    targetPath_ = targetPath;
+    failed_ = false;
+    const size_t slash = targetPath.rfind('/');
+    const std::string folder =
+        slash == std::string::npos ? std::string() : targetPath.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? targetPath : targetPath.substr(slash + 1);
+    if (name.empty())
+        return Status::Win32Error;
+    std::random_device entropy;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        char suffix[16];
+        std::snprintf(suffix, sizeof suffix, ".%08x", unsigned(entropy()));
+        std::string candidate = folder + "." + name + suffix + ".tmp";
+        // The mode goes through the umask, so the result gets ordinary permissions.
+        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST)
+                continue;
+            return Status::Win32Error;
+        }
+        stream_ = ::fdopen(fd, "wb");
+        if (stream_ == nullptr) {
+            ::close(fd);
+            ::unlink(candidate.c_str());
+            return Status::Win32Error;
+        }
+        temporaryPath_ = std::move(candidate);
+        return Status::Ok;
+    }
+    return Status::Win32Error;
+}
+
+bool ReplacingFile::write(const void *data, size_t size)
+{
+    if (stream_ == nullptr || failed_)
+        return false;
+    if (size > 0 && std::fwrite(data, 1, size, stream_) != size)
+        failed_ = true;
+    return !failed_;
+}
+
+Status ReplacingFile::commit()
+{
+    if (stream_ == nullptr)
+        return Status::Win32Error;
+    bool good = !failed_ && std::fflush(stream_) == 0 && std::ferror(stream_) == 0;
+    good = std::fclose(stream_) == 0 && good;
+    stream_ = nullptr;
+    if (good && ::rename(temporaryPath_.c_str(), targetPath_.c_str()) == 0) {
+        temporaryPath_.clear();
+        return Status::Ok;
+    }
+    discard();
+    return Status::Win32Error;
+}
+
+void ReplacingFile::discard()
+{
+    if (stream_ != nullptr) {
+        std::fclose(stream_);
+        stream_ = nullptr;
+    }
+    if (!temporaryPath_.empty()) {
+        ::unlink(temporaryPath_.c_str());
+        temporaryPath_.clear();
+    }
+}
+
+} // namespace gfx
