@@ -3,6 +3,7 @@
 
 #include "imaging/pixel_color.h"
 #include "platform/forms/picture.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/surface.h"
 
 #include <QPainter>
@@ -23,6 +24,26 @@ void appendLittleEndian(QByteArray &bytes, uint32_t value, int byteCount)
 bool withinDrawingLimit(int64_t width, int64_t height)
 {
     return width > 0 && height > 0 && width * height <= drawingLimit;
+}
+
+// Draws the image at the surface's top left corner, clipped to the surface.
+void paintAtOrigin(forms::Surface &surface, const QImage &image)
+{
+    if (surface.isNull() || image.isNull())
+        return;
+    QPainter painter(&surface.image());
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(0, 0, image);
+}
+
+// The box's outer size from a pixel size, in its container's units.
+void setOuterPixelSize(forms::PictureBox &box, double width, double height)
+{
+    forms::ControlContainer *container = box.container();
+    if (container == nullptr)
+        return;
+    box.Move(box.Left(), box.Top(), container->pixelsToUnitsX(width),
+             container->pixelsToUnitsY(height));
 }
 
 } // namespace
@@ -210,4 +231,47 @@ bool BmpStretchPicture(const forms::Picture &source, forms::Surface &target, int
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(0, 0, stretched);
     return true;
+}
+
+void BmpGetInfoHeader(BitmapInfoHeader &header, forms::PictureBox &box)
+{
+    BmpGetInfoHeader(header, box.Picture());
+}
+
+int32_t BmpGetBits(BitmapInfoHeader &header, std::vector<uint8_t> &bits, forms::PictureBox &box)
+{
+    return BmpGetBits(header, bits, box.Picture());
+}
+
+bool BmpStretchPicture(forms::PictureBox &source, forms::PictureBox &target, int32_t width,
+                       int32_t height)
+{
+    const forms::Picture picture = source.Picture();
+    BitmapInfoHeader header;
+    BmpGetInfoHeader(header, picture);
+    std::vector<uint8_t> bits;
+    if (BmpGetBits(header, bits, picture) == 0)
+        return false;
+    setOuterPixelSize(target, std::abs(double(width)), std::abs(double(height)));
+    // The whole bitmap is the source rectangle, whatever size the source box has.
+    paintAtOrigin(target.hdc(), stretchImage(imageFromDibBits(header, bits).image, width, height));
+    target.setPicture(target.Image());
+    return true;
+}
+
+void sizePictureBoxToBitmap(forms::PictureBox &box, int32_t width, int32_t height)
+{
+    box.setAutoRedraw(true);
+    const double allowance = box.BorderStyle() == 1 ? 4 : 0;
+    setOuterPixelSize(box, width + allowance, height + allowance);
+}
+
+bool BmpPaintBits(forms::PictureBox &box, const BitmapInfoHeader &header,
+                  std::span<const uint8_t> bits)
+{
+    sizePictureBoxToBitmap(box, header.biWidth, header.biHeight);
+    const PaintedRows painted = imageFromDibBits(header, bits);
+    paintAtOrigin(box.hdc(), painted.image);
+    box.setPicture(box.Image());
+    return !painted.image.isNull() && painted.rows == header.biHeight;
 }

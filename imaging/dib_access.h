@@ -17,6 +17,7 @@
 
 namespace forms {
 class Picture;
+class PictureBox;
 class Surface;
 } // namespace forms
 
@@ -97,3 +98,25 @@ QImage stretchImage(const QImage &source, int32_t width, int32_t height);
 // could not be made; false for a source without pixels, which leaves the surface untouched.
 bool BmpStretchPicture(const forms::Picture &source, forms::Surface &target, int32_t width,
                        int32_t height);
+
+// Picture boxes: their Picture is what is read, their drawing store (hdc) what is painted; after
+// painting, the drawing becomes the box's Picture.
+
+void BmpGetInfoHeader(BitmapInfoHeader &header, forms::PictureBox &box);
+int32_t BmpGetBits(BitmapInfoHeader &header, std::vector<uint8_t> &bits, forms::PictureBox &box);
+
+// Gives the target box the outer size |width| x |height| pixels (in its container's units) and
+// paints the whole source picture stretched into it (negative extents mirror), then makes the
+// drawing its Picture. True whenever the source had pixels; false for a source without, which
+// leaves the target untouched.
+bool BmpStretchPicture(forms::PictureBox &source, forms::PictureBox &target, int32_t width,
+                       int32_t height);
+
+// Gives the box AutoRedraw and the bitmap's size (4 pixels more each way for a fixed single
+// border, in its container's units), paints the buffer 1:1 at the client area's top left corner
+// and makes the drawing its Picture. True when all rows were painted.
+bool BmpPaintBits(forms::PictureBox &box, const BitmapInfoHeader &header,
+                  std::span<const uint8_t> bits);
+
+// The sizing half of BmpPaintBits: AutoRedraw on and the box sized to hold the bitmap.
+void sizePictureBoxToBitmap(forms::PictureBox &box, int32_t width, int32_t height);

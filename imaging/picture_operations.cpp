@@ -1,9 +1,11 @@
 // imaging: the picture operation dispatcher.
 #include "imaging/picture_operations.h"
 
+#include "common/colors.h"
 #include "imaging/memory_picture.h"
 #include "imaging/pixel_operations.h"
 #include "platform/forms/picture.h"
+#include "platform/forms/picture_box.h"
 
 #include <span>
 
@@ -253,4 +255,170 @@ bool ExecPictureOperation(const forms::Picture &source, forms::Picture &target, 
     }
     target = LoadPictureFromString(result->toBytes());
     return true;
+}
+
+bool ExecPictureOperation(forms::PictureBox &source, forms::PictureBox &target, int16_t code,
+                          int16_t a, int16_t b, int16_t c, const QString &t, int32_t l1, int32_t l2,
+                          int32_t l3)
+{
+    target.setPicture(forms::Picture());
+    std::optional<DibPixelBuffer> buffer = dibPixelBufferFromPicture(source.Picture());
+    if (!buffer || code == OperationNothing)
+        return false;
+    PictureOperationArguments arguments;
+    arguments.a = a;
+    arguments.b = b;
+    arguments.c = c;
+    arguments.t = t;
+    arguments.l1 = l1;
+    arguments.l2 = l2;
+    arguments.l3 = l3;
+    std::optional<BmpInMemory> result = runPictureOperation(std::move(*buffer), code, arguments);
+    if (!result)
+        return false;
+    const BitmapInfoHeader &header = result->infoHeader;
+    bool painted = false;
+    if (header.biBitCount == 24)
+        painted = BmpPaintBits(target, header, result->pixels);
+    else
+        sizePictureBoxToBitmap(target, header.biWidth, header.biHeight);
+    if (!painted)
+        target.setPicture(LoadPictureFromString(result->toBytes()));
+    return true;
+}
+
+bool BmpBrightness(forms::PictureBox &source, forms::PictureBox &target, int16_t percent)
+{
+    return ExecPictureOperation(source, target, OperationBrightness, percent);
+}
+
+bool BmpBlur(forms::PictureBox &source, forms::PictureBox &target, int16_t factor)
+{
+    switch (factor) {
+    case 3:
+        return ExecPictureOperation(source, target, OperationBlur3);
+    case 5:
+        return ExecPictureOperation(source, target, OperationBlur5);
+    case 7:
+        return ExecPictureOperation(source, target, OperationBlur7);
+    default:
+        return ExecPictureOperation(source, target, OperationBlurBlock, factor);
+    }
+}
+
+bool BmpChannel(forms::PictureBox &source, forms::PictureBox &target, const QString &channel,
+                int16_t colorMode, int16_t depth)
+{
+    const int16_t letter = ParseColorLetter(channel);
+    if (letter == ChannelInvalid)
+        return false;
+    switch (depth) {
+    case 0:
+        return ExecPictureOperation(source, target, OperationChannel, letter, colorMode);
+    case 1:
+        return ExecPictureOperation(source, target, OperationChannel256, letter, colorMode);
+    default:
+        return false;
+    }
+}
+
+bool BmpEmboss(forms::PictureBox &source, forms::PictureBox &target, int16_t value,
+               int16_t extended, int16_t grey)
+{
+    return ExecPictureOperation(source, target, OperationEmboss, value, extended, grey);
+}
+
+bool BmpFlipHorz(forms::PictureBox &source, forms::PictureBox &target)
+{
+    return ExecPictureOperation(source, target, OperationFlipRows);
+}
+
+bool BmpFlipVert(forms::PictureBox &source, forms::PictureBox &target)
+{
+    return ExecPictureOperation(source, target, OperationFlipPixels);
+}
+
+bool BmpRotate180(forms::PictureBox &source, forms::PictureBox &target)
+{
+    return ExecPictureOperation(source, target, OperationRotate180);
+}
+
+bool BmpSharpen(forms::PictureBox &source, forms::PictureBox &target, int16_t factor)
+{
+    return ExecPictureOperation(source, target, OperationSharpen, factor);
+}
+
+bool BmpContrast(forms::PictureBox &source, forms::PictureBox &target, int16_t value)
+{
+    return ExecPictureOperation(source, target, OperationContrast, value);
+}
+
+bool BmpReplaceColor(forms::PictureBox &source, forms::PictureBox &target,
+                     base::OleColor sourceColor, base::OleColor targetColor)
+{
+    return ExecPictureOperation(source, target, OperationReplaceColor, 0, 0, 0, QString(),
+                                TranslateOleColor(sourceColor), TranslateOleColor(targetColor));
+}
+
+bool BmpGreyScale(forms::PictureBox &source, forms::PictureBox &target, int16_t kind)
+{
+    switch (kind) {
+    case 0:
+        return ExecPictureOperation(source, target, OperationGrey);
+    case 1:
+        return ExecPictureOperation(source, target, OperationGrey256);
+    default:
+        return false;
+    }
+}
+
+bool BmpInvert(forms::PictureBox &source, forms::PictureBox &target, int32_t channel)
+{
+    if (channel >= 0 && channel <= 2)
+        return ExecPictureOperation(source, target, OperationInvertChannel, int16_t(channel));
+    if (channel == 3)
+        return ExecPictureOperation(source, target, OperationInvert);
+    return false;
+}
+
+bool BmpKillChannel(forms::PictureBox &source, forms::PictureBox &target, const QString &channel)
+{
+    // Black, yellow, magenta and cyan have no channel of their own to remove.
+    const int16_t letter = ParseColorLetter(channel);
+    if (letter < ChannelBlue || letter > ChannelRed)
+        return false;
+    return ExecPictureOperation(source, target, int16_t(OperationRemoveBlue + letter));
+}
+
+bool BmpModifyChannels(forms::PictureBox &source, forms::PictureBox &target, int16_t red,
+                       int16_t green, int16_t blue)
+{
+    return ExecPictureOperation(source, target, OperationModifyChannels, red, green, blue);
+}
+
+bool BmpRotate90(forms::PictureBox &source, forms::PictureBox &target, int16_t direction)
+{
+    switch (direction) {
+    case 1:
+        return ExecPictureOperation(source, target, OperationRotate90Direction1);
+    case 2:
+        return ExecPictureOperation(source, target, OperationRotate90Direction2);
+    default:
+        return false;
+    }
+}
+
+bool BmpFilter(forms::PictureBox &source, forms::PictureBox &target, int16_t filterNo,
+               int32_t factor)
+{
+    if (factor == 0)
+        factor = FilterDefaultParam(filterNo);
+    const auto code = filterNo >= 1 && filterNo <= 19 ? int16_t(OperationFilterBase + filterNo)
+                                                      : int16_t(OperationNothing);
+    return ExecPictureOperation(source, target, code, 0, 0, 0, QString(), 0, 0, factor);
+}
+
+bool BmpSwapChannels(forms::PictureBox &source, forms::PictureBox &target, const QString &order)
+{
+    return ExecPictureOperation(source, target, OperationSwapChannels, 0, 0, 0, order);
 }

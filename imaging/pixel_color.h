@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+class QObject;
+
 namespace forms {
 class Surface;
 } // namespace forms
@@ -29,3 +31,7 @@ constexpr QRgb pixelFromRgb(uint32_t rgb)
 // The RGB value of pixel (x, y), or -1 (the invalid colour, all bits set) outside the surface
 // and on a surface without pixels.
 int32_t GetPixelColor(const forms::Surface &surface, int32_t x, int32_t y);
+
+// The same on the drawing store (hdc) of a picture box or a user control's face; 0 for an object
+// that has none.
+int32_t GetPixelColor(QObject *object, int32_t x, int32_t y);

@@ -3,6 +3,7 @@
 
 #include "imaging/pixel_color.h"
 #include "platform/base/number.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/services.h"
 #include "platform/forms/surface.h"
 
@@ -132,4 +133,17 @@ void PrintRotatedText(forms::Surface &target, const QString &text, int32_t direc
         rotatedTextStart(direction, scale.width(), scale.height(), textWidth, unit, margin);
     drawRotatedText(target, text, rotatedTextFont(faceName, pointSize, bold),
                     RotatedTextEscapement(direction), start);
+}
+
+void PrintRotatedText(forms::PictureBox &target, const QString &text, int32_t direction,
+                      const QString &faceName, int32_t pointSize, int32_t margin, bool bold)
+{
+    target.Cls();
+    const int32_t unit = target.ScaleMode() == 3 ? 1 : screenTwipsPerPixel();
+    const double textWidth = base::roundHalfEven(target.TextWidth(text));
+    const QPointF start = rotatedTextStart(direction, target.ScaleWidth(), target.ScaleHeight(),
+                                           textWidth, unit, margin);
+    drawRotatedText(target.hdc(), text, rotatedTextFont(faceName, pointSize, bold),
+                    RotatedTextEscapement(direction), start);
+    target.Refresh();
 }

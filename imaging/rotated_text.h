@@ -9,6 +9,7 @@
 #include <cstdint>
 
 namespace forms {
+class PictureBox;
 class Surface;
 } // namespace forms
 
@@ -44,3 +45,9 @@ void PrintRotatedText(forms::Surface &target, const QString &text, int32_t direc
 // colour; the current position moves to the start of the next line, as printing does.
 void drawRotatedText(forms::Surface &target, const QString &text, const QFont &font,
                      int32_t escapement, QPointF start);
+
+// On a picture box: Cls, then the text printed once with the rotated font, placed by
+// rotatedTextStart in the box's scale (unit 1 when its ScaleMode is 3, pixels) with the box's
+// TextWidth of the text, measured with its own font.
+void PrintRotatedText(forms::PictureBox &target, const QString &text, int32_t direction,
+                      const QString &faceName, int32_t pointSize, int32_t margin, bool bold);

@@ -2,6 +2,7 @@
 #include "imaging/transparent_drawing.h"
 
 #include "imaging/pixel_color.h"
+#include "platform/forms/picture_box.h"
 #include "platform/forms/surface.h"
 
 #include <algorithm>
@@ -91,4 +92,19 @@ void TransparentBltPicture(const forms::Surface &source, forms::Surface &target,
 {
     Q_UNUSED(mode)
     transparentCopy(source, target, keyColor);
+}
+
+void TransparentBltMask(forms::PictureBox &source, forms::PictureBox &target, uint32_t keyColor,
+                        int16_t mode)
+{
+    target.Cls();
+    transparentMaskCopy(source.hdc(), target.hdc(), keyColor, mode);
+    target.Refresh();
+}
+
+void TransparentBltPicture(forms::PictureBox &source, forms::PictureBox &target, uint32_t keyColor,
+                           int16_t mode)
+{
+    TransparentBltPicture(source.hdc(), target.hdc(), keyColor, mode);
+    target.setPicture(target.Image());
 }

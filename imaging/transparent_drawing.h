@@ -4,6 +4,7 @@
 #include <cstdint>
 
 namespace forms {
+class PictureBox;
 class Surface;
 } // namespace forms
 
@@ -28,4 +29,12 @@ void TransparentBltMask(const forms::Surface &source, forms::Surface &target, ui
 // system's copy could fail and fall back to TransparentBltMask; this one cannot fail, so mode is
 // not used.
 void TransparentBltPicture(const forms::Surface &source, forms::Surface &target, uint32_t keyColor,
+                           int16_t mode);
+
+// On picture boxes (their drawing stores). TransparentBltMask clears the target first and leaves
+// its Picture as it was; TransparentBltPicture copies the whole source onto the whole target and
+// makes the drawing the target's Picture.
+void TransparentBltMask(forms::PictureBox &source, forms::PictureBox &target, uint32_t keyColor,
+                        int16_t mode);
+void TransparentBltPicture(forms::PictureBox &source, forms::PictureBox &target, uint32_t keyColor,
                            int16_t mode);

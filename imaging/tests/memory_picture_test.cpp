@@ -8,6 +8,9 @@
 #include <QBuffer>
 #include <QImageWriter>
 
+#include "platform/forms/form.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/twips.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -131,6 +134,21 @@ TEST(PixelColorConversion, RgbValuesAndSurfacePixels)
     EXPECT_EQ(pixelFromRgb(0x00332211), qRgb(0x11, 0x22, 0x33));
     EXPECT_EQ(pixelFromRgb(0x80332211), qRgb(0x11, 0x22, 0x33));
     EXPECT_EQ(rgbFromPixel(qRgb(0x11, 0x22, 0x33)), 0x332211u);
+}
+
+TEST(GetPixelColor, ReadsTheDrawingOfAnObjectWithADrawingStore)
+{
+    forms::Form form;
+    forms::PictureBox box(&form, "box");
+    box.setBorderStyle(0);
+    box.setScaleMode(forms::ScaleModeValue::Pixels);
+    box.Move(0, 0, 10 * 15, 10 * 15);
+    box.setBackColor(0x123456);
+    EXPECT_EQ(GetPixelColor(&box, 2, 3), 0x123456);
+    EXPECT_EQ(GetPixelColor(&box, 10, 3), -1);
+    QObject plain;
+    EXPECT_EQ(GetPixelColor(&plain, 0, 0), 0);
+    EXPECT_EQ(GetPixelColor(static_cast<QObject *>(nullptr), 0, 0), 0);
 }
 
 } // namespace

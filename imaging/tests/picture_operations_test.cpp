@@ -1,11 +1,16 @@
 // Tests of the picture operation dispatcher: each code runs its pixel operation, the BMP it
-// builds, 8-bit results with their palettes, and the parsers.
+// builds, 8-bit results with their palettes, the parsers, and the front procedures between
+// picture boxes.
 #include "imaging/picture_operations.h"
 
+#include "imaging/dib_access.h"
 #include "imaging/memory_picture.h"
 #include "imaging/pixel_operations.h"
 #include "pixel_test_support.h"
+#include "platform/forms/form.h"
 #include "platform/forms/picture.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/twips.h"
 
 #include <gtest/gtest.h>
 
@@ -351,6 +356,228 @@ TEST(FilterFactorScale, ScalesTheRequestPerFilter)
     EXPECT_EQ(FilterFactorScale(17, 10), 50.0);
     EXPECT_EQ(FilterFactorScale(17, 2147483647), 10737418235.0);
     EXPECT_EQ(FilterFactorScale(19, 1234), 0.0);
+}
+
+// A picture whose pixel (x, y) is red 40 x + 7, green 60 y + 3, blue 90 + x.
+QImage boxTestImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, qRgb(40 * x + 7, 60 * y + 3, 90 + x));
+    return image;
+}
+
+QImage premultiplied(const QImage &image)
+{
+    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+class PictureBoxOperations : public pixeltest::PixelTest
+{
+protected:
+    PictureBoxOperations()
+        : source(&form, "source")
+        , target(&form, "target")
+    {
+        form.setScaleMode(forms::ScaleModeValue::Pixels);
+        source.setBorderStyle(0);
+        target.setBorderStyle(0);
+        source.Move(0, 0, 5, 4);
+        target.Move(0, 0, 30, 30);
+        source.setPicture(forms::Picture(boxTestImage(5, 4)));
+    }
+
+    // What the operation gives on pictures, for comparison.
+    QImage expected(int16_t code, const PictureOperationArguments &arguments = {})
+    {
+        forms::Picture result;
+        EXPECT_TRUE(ExecPictureOperation(source.Picture(), result, code, arguments));
+        return result.image();
+    }
+
+    forms::Form form;
+    forms::PictureBox source;
+    forms::PictureBox target;
+};
+
+PictureOperationArguments shorts(int16_t a, int16_t b = 0, int16_t c = 0)
+{
+    PictureOperationArguments arguments;
+    arguments.a = a;
+    arguments.b = b;
+    arguments.c = c;
+    return arguments;
+}
+
+TEST_F(PictureBoxOperations, FrontProceduresRunTheirOperations)
+{
+    using Front = std::function<bool()>;
+    PictureOperationArguments order;
+    order.t = "GBR";
+    PictureOperationArguments replace;
+    replace.l1 = 0x5A0307; // the pixel at (0, 0): red 7, green 3, blue 90
+    replace.l2 = 0x00FF00;
+    PictureOperationArguments filter;
+    filter.l3 = 30;
+    PictureOperationArguments defaultFilter;
+    defaultFilter.l3 = 30; // FilterDefaultParam(6)
+    struct Case
+    {
+        const char *name;
+        Front front;
+        int16_t code;
+        PictureOperationArguments arguments;
+    };
+    const std::vector<Case> cases = {
+        {"brightness", [&] { return BmpBrightness(source, target, 30); }, 14, shorts(30)},
+        {"blur 3", [&] { return BmpBlur(source, target, 3); }, 15, {}},
+        {"blur 5", [&] { return BmpBlur(source, target, 5); }, 16, {}},
+        {"blur 7", [&] { return BmpBlur(source, target, 7); }, 19, {}},
+        {"blur 9", [&] { return BmpBlur(source, target, 9); }, 23, shorts(9)},
+        {"channel", [&] { return BmpChannel(source, target, " g", 1, 0); }, 12, shorts(1, 1)},
+        {"channel 8", [&] { return BmpChannel(source, target, "R", 1, 1); }, 502, shorts(2, 1)},
+        {"channel grey", [&] { return BmpChannel(source, target, "2", 0, 1); }, 502, shorts(2)},
+        {"emboss", [&] { return BmpEmboss(source, target, 100, 1, 0); }, 10, shorts(100, 1)},
+        {"flip horz", [&] { return BmpFlipHorz(source, target); }, 2, {}},
+        {"flip vert", [&] { return BmpFlipVert(source, target); }, 3, {}},
+        {"rotate 180", [&] { return BmpRotate180(source, target); }, 4, {}},
+        {"sharpen", [&] { return BmpSharpen(source, target, 120); }, 17, shorts(120)},
+        {"contrast", [&] { return BmpContrast(source, target, 40); }, 18, shorts(40)},
+        {"replace", [&] { return BmpReplaceColor(source, target, 0x5A0307, 0x00FF00); }, 22,
+         replace},
+        {"grey", [&] { return BmpGreyScale(source, target, 0); }, 11, {}},
+        {"grey 8", [&] { return BmpGreyScale(source, target, 1); }, 501, {}},
+        {"invert green", [&] { return BmpInvert(source, target, 1); }, 13, shorts(1)},
+        {"invert", [&] { return BmpInvert(source, target, 3); }, 1, {}},
+        {"kill blue", [&] { return BmpKillChannel(source, target, "b"); }, 7, {}},
+        {"kill red", [&] { return BmpKillChannel(source, target, "2"); }, 9, {}},
+        {"modify", [&] { return BmpModifyChannels(source, target, 10, -20, 30); }, 5,
+         shorts(10, -20, 30)},
+        {"rotate 1", [&] { return BmpRotate90(source, target, 1); }, 20, {}},
+        {"rotate 2", [&] { return BmpRotate90(source, target, 2); }, 21, {}},
+        {"filter", [&] { return BmpFilter(source, target, 6, 30); }, 106, filter},
+        {"filter default", [&] { return BmpFilter(source, target, 6, 0); }, 106, defaultFilter},
+        {"swap", [&] { return BmpSwapChannels(source, target, "gbr"); }, 6, order},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage wanted = expected(c.code, c.arguments);
+        target.setPicture(forms::Picture(boxTestImage(2, 2)));
+        EXPECT_TRUE(c.front());
+        EXPECT_EQ(target.Picture().image(), wanted);
+        EXPECT_EQ(target.hdc().size(), wanted.size());
+    }
+}
+
+TEST_F(PictureBoxOperations, ArgumentsThatNameNoOperationLeaveTheTarget)
+{
+    const QImage before = premultiplied(boxTestImage(2, 2));
+    using Front = std::function<bool()>;
+    const std::vector<std::pair<const char *, Front>> cases = {
+        {"invert -1", [&] { return BmpInvert(source, target, -1); }},
+        {"invert 4", [&] { return BmpInvert(source, target, 4); }},
+        {"grey 2", [&] { return BmpGreyScale(source, target, 2); }},
+        {"rotate 3", [&] { return BmpRotate90(source, target, 3); }},
+        {"channel X", [&] { return BmpChannel(source, target, "X", 0, 0); }},
+        {"channel depth 2", [&] { return BmpChannel(source, target, "R", 0, 2); }},
+        {"kill black", [&] { return BmpKillChannel(source, target, "K"); }},
+        {"kill cyan", [&] { return BmpKillChannel(source, target, "6"); }},
+        {"kill empty", [&] { return BmpKillChannel(source, target, ""); }},
+    };
+    for (const auto &[name, front] : cases) {
+        SCOPED_TRACE(name);
+        target.setPicture(forms::Picture(before));
+        EXPECT_FALSE(front());
+        EXPECT_EQ(target.Picture().image(), before);
+    }
+}
+
+TEST_F(PictureBoxOperations, NothingToDoEmptiesTheTarget)
+{
+    for (int16_t filter : {0, 20, -1}) {
+        target.setPicture(forms::Picture(boxTestImage(2, 2)));
+        EXPECT_FALSE(BmpFilter(source, target, filter, 5)) << filter;
+        EXPECT_TRUE(target.Picture().isNull());
+    }
+    target.setPicture(forms::Picture(boxTestImage(2, 2)));
+    EXPECT_FALSE(ExecPictureOperation(source, target, 0));
+    EXPECT_TRUE(target.Picture().isNull());
+
+    forms::PictureBox empty(&form, "empty");
+    target.setPicture(forms::Picture(boxTestImage(2, 2)));
+    EXPECT_FALSE(BmpFlipVert(empty, target));
+    EXPECT_TRUE(target.Picture().isNull());
+}
+
+TEST_F(PictureBoxOperations, CopiesAndUnknownCodesShowTheSource)
+{
+    for (int16_t code : {100, 50}) {
+        EXPECT_TRUE(ExecPictureOperation(source, target, code));
+        EXPECT_EQ(target.Picture().image(), source.Picture().image());
+    }
+}
+
+TEST_F(PictureBoxOperations, TheRedChannelAsAnEightBitPictureShowsTheRedRamp)
+{
+    ASSERT_TRUE(BmpChannel(source, target, "red", 1, 1));
+    const QImage result = target.Picture().image();
+    ASSERT_EQ(result.size(), QSize(5, 4));
+    for (int x = 0; x < 5; ++x)
+        EXPECT_EQ(result.pixel(x, 2), qRgb(40 * x + 7, 0, 0));
+    ASSERT_TRUE(BmpChannel(source, target, "red", 0, 1));
+    EXPECT_EQ(target.Picture().image().pixel(3, 1), qRgb(127, 127, 127));
+}
+
+TEST_F(PictureBoxOperations, TheTargetIsSizedInItsContainersUnits)
+{
+    forms::Form twips;
+    forms::PictureBox box(&twips, "box");
+    box.setBorderStyle(1);
+    ASSERT_TRUE(BmpRotate90(source, box, 2));
+    EXPECT_DOUBLE_EQ(box.Width(), (4 + 4) * 15.0);
+    EXPECT_DOUBLE_EQ(box.Height(), (5 + 4) * 15.0);
+    EXPECT_TRUE(box.AutoRedraw());
+    EXPECT_EQ(box.hdc().size(), QSize(4, 5));
+    // A quarter turn clockwise: the bottom left pixel comes to the top left.
+    EXPECT_EQ(box.Picture().image().pixel(0, 0), source.Picture().image().pixel(0, 3));
+
+    ASSERT_TRUE(BmpGreyScale(source, box, 1)); // 8-bit results are sized too
+    EXPECT_DOUBLE_EQ(box.Width(), (5 + 4) * 15.0);
+    EXPECT_EQ(box.Picture().image().size(), QSize(5, 4));
+}
+
+TEST_F(PictureBoxOperations, StretchPictureSizesAndMirrorsTheTarget)
+{
+    ASSERT_TRUE(BmpStretchPicture(source, target, -10, 8));
+    EXPECT_DOUBLE_EQ(target.Width(), 10.0);
+    EXPECT_DOUBLE_EQ(target.Height(), 8.0);
+    const QImage result = target.Picture().image();
+    ASSERT_EQ(result.size(), QSize(10, 8));
+    const QImage original = source.Picture().image();
+    EXPECT_EQ(result.pixel(0, 0), original.pixel(4, 0));
+    EXPECT_EQ(result.pixel(9, 7), original.pixel(0, 3));
+
+    ASSERT_TRUE(BmpStretchPicture(source, target, -5, -4));
+    EXPECT_EQ(target.Picture().image(), original.mirrored(true, true));
+
+    forms::PictureBox empty(&form, "empty");
+    target.setPicture(forms::Picture(boxTestImage(2, 2)));
+    EXPECT_FALSE(BmpStretchPicture(empty, target, 10, 10));
+    EXPECT_EQ(target.Picture().image(), premultiplied(boxTestImage(2, 2)));
+}
+
+TEST_F(PictureBoxOperations, PaintBitsAllowsForTheBorder)
+{
+    BitmapInfoHeader header;
+    std::vector<uint8_t> bits;
+    BmpGetInfoHeader(header, source);
+    ASSERT_EQ(BmpGetBits(header, bits, source), 4);
+    target.setBorderStyle(1);
+    EXPECT_TRUE(BmpPaintBits(target, header, bits));
+    EXPECT_DOUBLE_EQ(target.Width(), 9.0);
+    EXPECT_DOUBLE_EQ(target.Height(), 8.0);
+    EXPECT_EQ(target.Picture().image(), source.Picture().image());
 }
 
 } // namespace

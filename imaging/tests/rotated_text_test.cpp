@@ -5,6 +5,10 @@
 #include "platform/forms/fake_services.h"
 #include "platform/forms/surface.h"
 
+#include "platform/base/number.h"
+#include "platform/forms/form.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/twips.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -141,6 +145,63 @@ TEST_F(RotatedTextTest, ASurfaceWithoutPixelsIsLeftAlone)
     forms::Surface surface;
     PrintRotatedText(surface, "x", 1, "Arial", 8, 0, false);
     EXPECT_TRUE(surface.isNull());
+}
+
+class RotatedTextOnABox : public RotatedTextTest
+{
+protected:
+    RotatedTextOnABox()
+        : box(&form, "box")
+    {
+        form.setScaleMode(forms::ScaleModeValue::Pixels);
+        box.setBorderStyle(0);
+        box.Move(0, 0, 200, 160);
+        box.setScaleMode(forms::ScaleModeValue::Pixels);
+        box.setBackColor(0xFFFFFF);
+        box.setForeColor(0x000080);
+    }
+    forms::Form form;
+    forms::PictureBox box;
+};
+
+TEST_F(RotatedTextOnABox, DirectionOneRisesFromTheCentreOfTheLeftEdge)
+{
+    box.PSet(QPointF(100, 80), 0x00FF00); // cleared away
+    const QString text = "Ein Dateiname.jpg";
+    PrintRotatedText(box, text, 1, "Arial", 8, 0, false);
+    const QRect inked = pixelsOfColour(box.hdc().image(), qRgb(0x80, 0, 0));
+    ASSERT_FALSE(inked.isEmpty());
+    EXPECT_EQ(box.Point(100, 80), 0xFFFFFF);
+    const double width = base::roundHalfEven(box.TextWidth(text));
+    const double lowerEnd = base::roundHalfEven((160 - width) / 2) + width + 2;
+    EXPECT_LE(inked.left(), 3);
+    EXPECT_LE(inked.bottom(), lowerEnd);
+    EXPECT_GE(inked.bottom(), lowerEnd - 4);
+    EXPECT_GT(inked.height(), 2 * inked.width());
+}
+
+TEST_F(RotatedTextOnABox, EachDirectionWritesAlongItsEdge)
+{
+    for (int32_t direction = 0; direction <= 3; ++direction) {
+        SCOPED_TRACE(direction);
+        PrintRotatedText(box, "Kante", direction, "Arial", 8, 2, true);
+        const QRect inked = pixelsOfColour(box.hdc().image(), qRgb(0x80, 0, 0));
+        ASSERT_FALSE(inked.isEmpty());
+        const QRect edges[] = {QRect(0, 0, 200, 20), QRect(0, 0, 20, 160), QRect(0, 140, 200, 20),
+                               QRect(180, 0, 20, 160)};
+        EXPECT_TRUE(edges[direction].contains(inked))
+            << inked.x() << "," << inked.y() << " " << inked.width() << "x" << inked.height();
+    }
+}
+
+TEST_F(RotatedTextOnABox, ATwipScaledBoxCountsMarginAndGapInTwips)
+{
+    box.setScaleMode(forms::ScaleModeValue::Twips);
+    PrintRotatedText(box, "Rechts", 3, "Arial", 8, 10, false);
+    const QRect inked = pixelsOfColour(box.hdc().image(), qRgb(0x80, 0, 0));
+    ASSERT_FALSE(inked.isEmpty());
+    EXPECT_LE(inked.right(), 190);
+    EXPECT_GE(inked.right(), 180);
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 
 #include "platform/forms/surface.h"
 
+#include "platform/forms/form.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/twips.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -98,6 +101,36 @@ TEST(TransparentCopy, NullSurfacesAreLeftAlone)
     EXPECT_EQ(target.image().pixel(0, 0), targetColour);
     transparentCopy(sourceSurface(), empty, keyRgb);
     EXPECT_TRUE(empty.isNull());
+}
+
+TEST(TransparentBltPicture, CopiesBetweenPictureBoxesAndSetsThePicture)
+{
+    forms::Form form;
+    form.setScaleMode(forms::ScaleModeValue::Pixels);
+    forms::PictureBox source(&form, "source");
+    forms::PictureBox target(&form, "target");
+    source.setBorderStyle(0);
+    target.setBorderStyle(0);
+    source.Move(0, 0, 4, 2);
+    target.Move(0, 0, 8, 4);
+    source.hdc().image() = sourceSurface().image();
+    target.setBackColor(0x1E140A);
+    TransparentBltPicture(source, target, keyRgb, -1);
+    const QImage result = target.Picture().image();
+    ASSERT_EQ(result.size(), QSize(8, 4));
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 8; ++x) {
+            const QRgb original = source.hdc().image().pixel(x / 2, y / 2);
+            EXPECT_EQ(result.pixel(x, y), original == key ? targetColour : original)
+                << x << "," << y;
+        }
+
+    // The mask method clears the target first and leaves its Picture alone.
+    target.PSet(QPointF(5, 3), 0x00FF00);
+    TransparentBltMask(source, target, keyRgb, 1);
+    EXPECT_EQ(target.hdc().image().pixel(1, 0), result.pixel(1, 0)); // key: Cls showed the Picture
+    EXPECT_EQ(target.hdc().image().pixel(5, 3), result.pixel(5, 3)); // cleared to the Picture
+    EXPECT_EQ(target.hdc().image().pixel(0, 0), source.hdc().image().pixel(0, 0));
 }
 
 } // namespace
