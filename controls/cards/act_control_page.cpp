@@ -328,10 +328,16 @@ void ActControl::cmdBase_Click()
     if (!row || !control)
         return;
     const int i = row->Index();
-    writeValue(control, "ContainerLeft", callNumber(control, "GetControlLF", i));
-    writeValue(control, "ContainerTop", callNumber(control, "GetControlTP", i));
-    writeValue(control, "ContainerWidth", callNumber(control, "GetControlWD", i));
-    writeValue(control, "ContainerHeight", callNumber(control, "GetControlHG", i));
+    // The whole rectangle is read before any setting: each setting rearranges the cards at
+    // design time and could move a parked card before its remaining values were read.
+    const int left = callNumber(control, "GetControlLF", i);
+    const int top = callNumber(control, "GetControlTP", i);
+    const int width = callNumber(control, "GetControlWD", i);
+    const int height = callNumber(control, "GetControlHG", i);
+    writeValue(control, "ContainerLeft", left);
+    writeValue(control, "ContainerTop", top);
+    writeValue(control, "ContainerWidth", width);
+    writeValue(control, "ContainerHeight", height);
     const qint64 parkingLeft =
         qint64(readNumber(control, "ContainerLeft")) + readNumber(control, "ContainerWidth") + 1500;
     writeValue(control, "CardInvisibleLeft", parkingLeft);
