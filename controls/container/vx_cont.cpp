@@ -325,6 +325,9 @@ void VxCont::setBackColor(uint color)
 {
     UserControl::setBackColor(color);
     flood_->setBackColor(color);
+    // The not-xor fill of the percent bar depends on the background: worked out anew, or the
+    // bar would show another colour than FloodColor on the new background.
+    SetFloodColor(flood_, flood_->ForeColor());
     tit_->setBackColor(color);
     RedrawControl();
     PropertyChanged(QStringLiteral("BackColor"));

@@ -3,6 +3,7 @@
 
 #include "controls/container/container_controls.h"
 #include "controls/container/vx_cont.h"
+#include "platform/forms/control_factory.h"
 #include "platform/forms/fake_services.h"
 #include "platform/forms/form.h"
 
@@ -27,7 +28,10 @@ protected:
         form->resize(600, 400);
         form->ControlPropertyChanged.connect(
             [this](forms::Control *, const QString &name) { reported.append(name); });
-        cont = new VxCont(form.get(), QStringLiteral("cnt"));
+        // Created as the form loader does, so the window's design data names its type.
+        cont = qobject_cast<VxCont *>(forms::createControl(QStringLiteral("VxCont"), nullptr,
+                                                           form.get(), QStringLiteral("cnt")));
+        ASSERT_TRUE(cont);
         cont->initializeNew();
         resizePixels(200, 100);
         reported.clear();
