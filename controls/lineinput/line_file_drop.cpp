@@ -100,3 +100,15 @@ void VxLineIn::filesDropped(QObject *part, const QStringList &files)
     if (self)
         OleDragDropDone.raise();
 }
+
+void VxLineIn::setAllowDDMultiFiles(bool value)
+{
+    allowDDMultiFiles_ = value;
+    PropertyChanged(QStringLiteral("AllowDDMultiFiles"));
+}
+
+void VxLineIn::setAppendOleDDFiles(bool value)
+{
+    appendOleDDFiles_ = value;
+    PropertyChanged(QStringLiteral("AppendOleDDFiles"));
+}

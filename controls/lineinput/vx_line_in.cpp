@@ -110,7 +110,6 @@ void VxLineIn::createParts()
     anz_->setVisible(false);
 
     lbl_ = new forms::Label(this, QStringLiteral("lbl"));
-    lbl_->setAutoSize(true);
 
     dropFilter_ = new LineFileDropFilter(this);
     dropFilter_->watch(txt_->lineEdit(), txt_);
