@@ -422,6 +422,10 @@ void VxLineIn::setComboStyle(int value)
 
 void VxLineIn::UserControl_Resize()
 {
+    if (!propertiesApplied_) {
+        resizePending_ = true;
+        return;
+    }
     QPointer<VxLineIn> self(this);
     RedrawControl();
     if (self)

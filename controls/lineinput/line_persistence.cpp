@@ -47,6 +47,11 @@ void VxLineIn::applyFinishingSteps()
     ApplyComboStyle();
     SetComboDropHeight();
     ApplyEnabledToParts();
+    propertiesApplied_ = true;
+    if (resizePending_) {
+        resizePending_ = false;
+        UserControl_Resize();
+    }
 }
 
 void VxLineIn::InitProperties()

@@ -524,6 +524,10 @@ private:
     int comboDropHeight_ = 0;
     // True while the button action yields: a click arriving then is dropped.
     bool buttonActionYielding_ = false;
+    // The host may size the control before it initialises or reads its properties; that first
+    // resize is laid out once the properties are there, as the classic host ordered it.
+    bool propertiesApplied_ = false;
+    bool resizePending_ = false;
 };
 
 // Makes "VxLineIn" known to the form loader; call once before loading a form that uses it.

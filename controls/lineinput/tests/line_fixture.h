@@ -3,6 +3,7 @@
 
 #include "controls/lineinput/vx_line_in.h"
 
+#include "platform/forms/control_factory.h"
 #include "platform/forms/fake_services.h"
 #include "platform/forms/form.h"
 #include "platform/testing/test_support.h"
@@ -23,7 +24,10 @@ protected:
         form = std::make_unique<forms::Form>();
         form->setWidth(9000);
         form->setHeight(6000);
-        line = new VxLineIn(form.get(), QStringLiteral("lin"));
+        // Placed as the form loader places it, so the form file names its type.
+        line = qobject_cast<VxLineIn *>(forms::createControl(QStringLiteral("VxLineIn"), nullptr,
+                                                             form.get(), QStringLiteral("lin")));
+        ASSERT_NE(line, nullptr);
         line->Move(0, 0, 400 * 15, 300);
         line->initializeNew();
     }

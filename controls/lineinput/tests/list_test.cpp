@@ -107,7 +107,8 @@ TEST_F(LineList, MembersReachedByName)
     EXPECT_EQ(reported, (QStringList{"ListIndex", "TopIndex"}));
     line->setItemData(1, 12);
     int data = 0;
-    ASSERT_TRUE(QMetaObject::invokeMethod(line, "ItemData", Q_RETURN_ARG(int, data), Q_ARG(int, 1)));
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(line, "ItemData", Q_RETURN_ARG(int, data), Q_ARG(int, 1)));
     EXPECT_EQ(data, 12);
 
     TerminateFormControls(form.get());

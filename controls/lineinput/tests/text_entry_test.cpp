@@ -210,8 +210,9 @@ TEST_F(LineTextEntry, LabelAndButtonMouseEvents)
 {
     QStringList seen;
     line->LabelPopMenu.connect([&](int16_t &) { seen.append(QStringLiteral("LabelPopMenu")); });
-    line->LabelMouseUp.connect(
-        [&](int16_t &, int16_t &, float &, float &) { seen.append(QStringLiteral("LabelMouseUp")); });
+    line->LabelMouseUp.connect([&](int16_t &, int16_t &, float &, float &) {
+        seen.append(QStringLiteral("LabelMouseUp"));
+    });
     line->ButtonRightClick.connect([&](int16_t &button, int16_t &, float &, float &) {
         seen.append(QStringLiteral("ButtonRightClick %1").arg(button));
     });
@@ -220,8 +221,8 @@ TEST_F(LineTextEntry, LabelAndButtonMouseEvents)
     line->lbl()->MouseUp.raise(right, shift, x, y);
     line->lbl()->MouseUp.raise(left, shift, x, y);
     line->cmd()->MouseUp.raise(left, shift, x, y);
-    EXPECT_EQ(seen, (QStringList{"LabelPopMenu", "LabelMouseUp", "LabelMouseUp",
-                                 "ButtonRightClick 1"}));
+    EXPECT_EQ(seen,
+              (QStringList{"LabelPopMenu", "LabelMouseUp", "LabelMouseUp", "ButtonRightClick 1"}));
 }
 
 TEST_F(LineTextEntry, AmbientFontIsFollowedOnlyWhenAsked)
