@@ -41,6 +41,7 @@ class Timer;
 class VxPict : public forms::UserControl
 {
     Q_OBJECT
+    Q_CLASSINFO("PropertyPages", "glbStyle")
     // The eleven frame properties the shared frame page edits by name.
     Q_PROPERTY(short FrameWidth READ FrameWidth WRITE setFrameWidth)
     Q_PROPERTY(bool FrameOuter READ FrameOuter WRITE setFrameOuter)
