@@ -2,6 +2,7 @@
 #include "platform/gfx/jpeg_codec.h"
 
 #include "platform/gfx/byte_reader.h"
+#include "platform/gfx/jpeg_progressive.h"
 
 #include <turbojpeg.h>
 
@@ -9,6 +10,8 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
+#include <utility>
 
 namespace gfx {
 
@@ -197,12 +200,27 @@ Status decodeJpeg(const uint8_t *data, size_t size, const JpegDecodeRequest &req
         return Status::OutOfMemory;
 
     const tjscalingfactor scale = chooseScale(headerWidth, headerHeight, request);
+    const bool cmyk = colorspace == TJCS_CMYK || colorspace == TJCS_YCCK;
+    if (scale.num < scale.denom && (8 * scale.num) % scale.denom == 0) {
+        ReducedJpeg reduced;
+        if (const std::optional<Status> status =
+                decodeReducedProgressiveJpeg(data, size, 8 * scale.num / scale.denom, &reduced)) {
+            if (*status != Status::Ok)
+                return *status;
+            *image = std::move(reduced.pixels);
+            if (reduced.cmyk) {
+                const bool inverted = hasAdobeMarker(data, size);
+                for (int y = 0; y < image->height(); ++y)
+                    convertCmykRow(image->row(y), image->width(), inverted);
+            }
+            return Status::Ok;
+        }
+    }
     const int scaledWidth = TJSCALED(headerWidth, scale);
     const int scaledHeight = TJSCALED(headerHeight, scale);
     if (const Status status = image->allocate(scaledWidth, scaledHeight); status != Status::Ok)
         return status;
 
-    const bool cmyk = colorspace == TJCS_CMYK || colorspace == TJCS_YCCK;
     const int pixelFormat = cmyk ? TJPF_CMYK : TJPF_BGRA;
     const int flags = TJFLAG_LIMITSCANS;
     if (tjDecompress2(handle.get(), source, sourceSize, image->pixels(), scaledWidth,
