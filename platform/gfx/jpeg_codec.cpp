@@ -79,6 +79,18 @@ size_t walkSegments(const uint8_t *data, size_t size, Visitor visit)
     return 0;
 }
 
+bool isProgressive(const uint8_t *data, size_t size)
+{
+    bool progressive = false;
+    walkSegments(data, size, [&](uint8_t marker, ByteReader &) {
+        if (!isFrameMarker(marker))
+            return true;
+        progressive = marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+        return false;
+    });
+    return progressive;
+}
+
 // A truncated file has no end-of-image marker after its first scan: entropy-coded data
 // never contains 0xFF 0xD9.
 bool endsProperly(const uint8_t *data, size_t size)
@@ -201,7 +213,8 @@ Status decodeJpeg(const uint8_t *data, size_t size, const JpegDecodeRequest &req
 
     const tjscalingfactor scale = chooseScale(headerWidth, headerHeight, request);
     const bool cmyk = colorspace == TJCS_CMYK || colorspace == TJCS_YCCK;
-    if (scale.num < scale.denom && (8 * scale.num) % scale.denom == 0) {
+    if (scale.num < scale.denom && (8 * scale.num) % scale.denom == 0 &&
+        isProgressive(data, size)) {
         ReducedJpeg reduced;
         if (const std::optional<Status> status =
                 decodeReducedProgressiveJpeg(data, size, 8 * scale.num / scale.denom, &reduced)) {

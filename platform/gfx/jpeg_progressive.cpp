@@ -7,7 +7,11 @@
 #include <jerror.h>
 #include <jpeglib.h>
 
+#include <sys/mman.h>
+
+#include <algorithm>
 #include <csetjmp>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <new>
@@ -162,6 +166,41 @@ void skipInput(j_decompress_ptr info, long count)
     source->bytes_in_buffer -= remaining;
 }
 
+// The whole-image coefficient buffer of a progressive file (3 x 29 MB for 5120x2880 4:4:4) is
+// taken over from libjpeg's memory manager, whose methods may be replaced. libjpeg takes it
+// through malloc and clears it, one fault and two clears for every 4 KB page (fresh pages come
+// cleared already); here it is mapped as zero pages, in large pages where the system allows, and
+// cleared only by the system. For a reduced decode that saves about a third of its time.
+struct CoefficientArray
+{
+    JDIMENSION blocksPerRow = 0;
+    JDIMENSION rows = 0;
+    JDIMENSION maximumAccess = 0;
+    void *memory = nullptr;
+    size_t bytes = 0;
+    JBLOCKROW *rowPointers = nullptr;
+};
+
+constexpr int maximumCoefficientArrays = 10;
+
+struct CoefficientStore
+{
+    jpeg_memory_mgr original;
+    CoefficientArray arrays[maximumCoefficientArrays];
+    int count = 0;
+
+    void release()
+    {
+        for (int i = 0; i < count; ++i) {
+            if (arrays[i].memory != nullptr)
+                munmap(arrays[i].memory, arrays[i].bytes);
+            std::free(arrays[i].rowPointers);
+            arrays[i] = CoefficientArray();
+        }
+        count = 0;
+    }
+};
+
 struct Decoder
 {
     jpeg_decompress_struct info;
@@ -171,6 +210,7 @@ struct Decoder
     std::jmp_buf jump;
     bool created = false;
     bool prematureEnd = false;
+    CoefficientStore coefficients;
 
     Decoder()
     {
@@ -182,6 +222,7 @@ struct Decoder
     {
         if (created)
             jpeg_destroy_decompress(&info);
+        coefficients.release();
     }
     Decoder(const Decoder &) = delete;
     Decoder &operator=(const Decoder &) = delete;
@@ -213,6 +254,86 @@ void limitScans(j_common_ptr info)
         failDecoding(info);
 }
 
+CoefficientArray *ownArray(Decoder *decoder, jvirt_barray_ptr array)
+{
+    CoefficientStore &store = decoder->coefficients;
+    for (int i = 0; i < store.count; ++i) {
+        if (reinterpret_cast<jvirt_barray_ptr>(&store.arrays[i]) == array)
+            return &store.arrays[i];
+    }
+    return nullptr;
+}
+
+jvirt_barray_ptr requestCoefficients(j_common_ptr info, int pool, boolean preZero,
+                                     JDIMENSION blocksPerRow, JDIMENSION rows,
+                                     JDIMENSION maximumAccess)
+{
+    CoefficientStore &store = decoderOf(info)->coefficients;
+    if (pool != JPOOL_IMAGE || store.count == maximumCoefficientArrays)
+        return store.original.request_virt_barray(info, pool, preZero, blocksPerRow, rows,
+                                                  maximumAccess);
+    CoefficientArray &array = store.arrays[store.count++];
+    array.blocksPerRow = blocksPerRow;
+    array.rows = rows;
+    array.maximumAccess = maximumAccess;
+    return reinterpret_cast<jvirt_barray_ptr>(&array);
+}
+
+void realizeCoefficients(j_common_ptr info)
+{
+    CoefficientStore &store = decoderOf(info)->coefficients;
+    store.original.realize_virt_arrays(info);
+    for (int i = 0; i < store.count; ++i) {
+        CoefficientArray &array = store.arrays[i];
+        if (array.memory != nullptr)
+            continue;
+        const size_t rowBytes = size_t(array.blocksPerRow) * sizeof(JBLOCK);
+        array.bytes = std::max<size_t>(rowBytes * array.rows, 1);
+        void *memory =
+            mmap(nullptr, array.bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        array.rowPointers = static_cast<JBLOCKROW *>(
+            std::calloc(std::max<size_t>(array.rows, 1), sizeof(JBLOCKROW)));
+        if (memory == MAP_FAILED || array.rowPointers == nullptr) {
+            array.memory = memory == MAP_FAILED ? nullptr : memory;
+            ERREXIT(info, JERR_OUT_OF_MEMORY);
+        }
+        array.memory = memory;
+        madvise(memory, array.bytes, MADV_HUGEPAGE);
+        for (JDIMENSION row = 0; row < array.rows; ++row)
+            array.rowPointers[row] =
+                reinterpret_cast<JBLOCKROW>(static_cast<uint8_t *>(memory) + rowBytes * row);
+    }
+}
+
+JBLOCKARRAY accessCoefficients(j_common_ptr info, jvirt_barray_ptr pointer, JDIMENSION startRow,
+                               JDIMENSION rowCount, boolean writable)
+{
+    Decoder *decoder = decoderOf(info);
+    CoefficientArray *array = ownArray(decoder, pointer);
+    if (array == nullptr)
+        return decoder->coefficients.original.access_virt_barray(info, pointer, startRow, rowCount,
+                                                                 writable);
+    if (array->rowPointers == nullptr || startRow > array->rows ||
+        rowCount > array->rows - startRow || rowCount > array->maximumAccess)
+        ERREXIT(info, JERR_BAD_VIRTUAL_ACCESS);
+    return array->rowPointers + startRow;
+}
+
+void freeCoefficients(j_common_ptr info, int pool)
+{
+    CoefficientStore &store = decoderOf(info)->coefficients;
+    if (pool == JPOOL_IMAGE)
+        store.release();
+    store.original.free_pool(info, pool);
+}
+
+void destroyCoefficients(j_common_ptr info)
+{
+    CoefficientStore &store = decoderOf(info)->coefficients;
+    store.release();
+    store.original.self_destruct(info);
+}
+
 // The two steps below hold nothing that needs destruction: a failure jumps back into them.
 
 bool readHeader(Decoder &decoder, int eighths)
@@ -227,6 +348,12 @@ bool readHeader(Decoder &decoder, int eighths)
     info.client_data = &decoder;
     jpeg_create_decompress(&info);
     decoder.created = true;
+    decoder.coefficients.original = *info.mem;
+    info.mem->request_virt_barray = requestCoefficients;
+    info.mem->realize_virt_arrays = realizeCoefficients;
+    info.mem->access_virt_barray = accessCoefficients;
+    info.mem->free_pool = freeCoefficients;
+    info.mem->self_destruct = destroyCoefficients;
     decoder.progress.progress_monitor = limitScans;
     info.progress = &decoder.progress;
     decoder.source.manager.init_source = initSource;
