@@ -390,9 +390,7 @@ bool decodeRows(Decoder &decoder, Image &image)
     return true;
 }
 
-} // namespace
-
-Status readJpegLayout(const uint8_t *data, size_t size, JpegLayout *layout)
+Status readLayout(const uint8_t *data, size_t size, JpegLayout *layout)
 {
     *layout = JpegLayout();
     if (size < 4 || data[0] != 0xFF || data[1] != 0xD8)
@@ -455,6 +453,18 @@ Status readJpegLayout(const uint8_t *data, size_t size, JpegLayout *layout)
     }
 }
 
+} // namespace
+
+Status readJpegLayout(const uint8_t *data, size_t size, JpegLayout *layout)
+{
+    try {
+        return readLayout(data, size, layout);
+    } catch (const std::bad_alloc &) {
+        *layout = JpegLayout();
+        return Status::OutOfMemory;
+    }
+}
+
 uint64_t coefficientsForTransformSize(int size)
 {
     uint64_t mask = 0;
@@ -493,12 +503,11 @@ std::vector<bool> chooseScans(const std::vector<JpegScan> &scans,
     return read;
 }
 
-std::optional<Status> decodeReducedProgressiveJpeg(const uint8_t *data, size_t size, int eighths,
-                                                   ReducedJpeg *result)
+namespace {
+
+std::optional<Status> decodeReduced(const uint8_t *data, size_t size, int eighths,
+                                    ReducedJpeg *result)
 {
-    *result = ReducedJpeg();
-    if (eighths < 1 || eighths > 7)
-        return std::nullopt;
     JpegLayout layout;
     if (const Status status = readJpegLayout(data, size, &layout); status != Status::Ok)
         return status;
@@ -554,6 +563,22 @@ std::optional<Status> decodeReducedProgressiveJpeg(const uint8_t *data, size_t s
         return Status::GenericError;
     }
     return Status::Ok;
+}
+
+} // namespace
+
+std::optional<Status> decodeReducedProgressiveJpeg(const uint8_t *data, size_t size, int eighths,
+                                                   ReducedJpeg *result)
+{
+    *result = ReducedJpeg();
+    if (eighths < 1 || eighths > 7)
+        return std::nullopt;
+    try {
+        return decodeReduced(data, size, eighths, result);
+    } catch (const std::bad_alloc &) {
+        *result = ReducedJpeg();
+        return Status::OutOfMemory;
+    }
 }
 
 } // namespace gfx

@@ -61,13 +61,14 @@ struct JpegLayout
 // Walks the whole file by its markers and segment lengths, and through the entropy-coded data
 // of every scan to the marker after it, without decoding. GenericError when the structure is
 // broken (no frame, a segment or scan cut off, no end-of-image marker, an invalid scan header)
-// or there are more than maximumJpegScans scans.
+// or there are more than maximumJpegScans scans; OutOfMemory when the scan list cannot be had.
 Status readJpegLayout(const uint8_t *data, size_t size, JpegLayout *layout);
 
 // The coefficients (bit k = zig-zag index k) an n x n inverse transform is given, n in 1..8.
 uint64_t coefficientsForTransformSize(int size);
 
-// Which scans the rule above reads, given the coefficients each component needs.
+// Which scans the rule above reads, given the coefficients each component needs. Throws
+// std::bad_alloc only.
 std::vector<bool> chooseScans(const std::vector<JpegScan> &scans,
                               const std::vector<uint64_t> &neededPerComponent);
 
