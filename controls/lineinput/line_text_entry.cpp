@@ -117,9 +117,13 @@ void VxLineIn::comboTextChanged()
 
 void VxLineIn::comboClicked()
 {
-    // A selection is reported once, as Click; the host reads the new entry from there.
-    if (controlStyle_ == LineControlStyle::Combo)
+    // A new selection changes the field's value as typing does (the settings dialog marks itself
+    // changed on Change), and is then reported as Click.
+    if (controlStyle_ == LineControlStyle::Combo) {
         multiStringGrey_ = false;
+        if (!Change.raise())
+            return;
+    }
     Click.raise();
 }
 

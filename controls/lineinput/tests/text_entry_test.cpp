@@ -58,21 +58,21 @@ TEST_F(LineTextEntry, DisplayAndShapeStylesRaiseNoChange)
     EXPECT_TRUE(events.isEmpty());
 }
 
-TEST_F(LineTextEntry, ComboSelectionRaisesClickOnceAndNoChange)
+TEST_F(LineTextEntry, ComboSelectionRaisesChangeThenClickOnce)
 {
     line->setControlStyle(LineControlStyle::Combo);
     for (const char *entry : {"Breite", "Höhe", "Anpassen"})
         line->AddItem(QString::fromUtf8(entry));
     recordEvents();
     line->setListIndex(1);
-    EXPECT_EQ(events, QStringList{"Click"});
+    EXPECT_EQ(events, (QStringList{"Change", "Click"}));
     EXPECT_EQ(line->Text(), QStringLiteral("Breite")); // sorted: Anpassen, Breite, Höhe
 
     events.clear();
     QComboBox *combo = line->cmb2()->comboBox();
     combo->setCurrentIndex(2);
     emit combo->activated(2); // the user's pick
-    EXPECT_EQ(events, QStringList{"Click"});
+    EXPECT_EQ(events, (QStringList{"Change", "Click"}));
     EXPECT_EQ(line->ListIndex(), 2);
 }
 
