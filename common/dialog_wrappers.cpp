@@ -80,8 +80,13 @@ int32_t ShowSaveFileDialog(FileDialogRequest &request)
     // typed.
     saveRequest.defaultExtension = request.DefaultExt;
     const QString chosen = forms::services().saveFileName(saveRequest);
-    request.FileName = chosen.isEmpty() ? TrimDialogBuffer(request.DefaultName) : chosen;
-    return chosen.isEmpty() ? 0 : 1;
+    if (chosen.isEmpty()) {
+        request.FileName = TrimDialogBuffer(request.DefaultName);
+        return 0;
+    }
+    request.FileName = chosen;
+    request.FilterIndex = saveRequest.selectedFilter + 1;
+    return 1;
 }
 
 QString TrimDialogBuffer(const QString &buffer)

@@ -28,8 +28,8 @@ struct FileDialogRequest
 
 // Each returns 1 when the user confirmed the dialog and 0 when it was cancelled. The open
 // dialogs accept existing files only; the save dialog asks before it overwrites a file and
-// appends DefaultExt to a name without an extension. FilterIndex is left as it was: Qt's dialog
-// does not report the filter the user last chose.
+// appends DefaultExt to a name without an extension. The save dialog writes the filter the user
+// chose last back into FilterIndex.
 int32_t ShowOpenFileDialog(FileDialogRequest &request);
 int32_t ShowOpenFilesDialog(FileDialogRequest &request);
 int32_t ShowSaveFileDialog(FileDialogRequest &request);

@@ -239,6 +239,23 @@ TEST(FileDialogs, WrappersLeaveTheTrimmedDefaultNameWhenCancelled)
     EXPECT_EQ(request.FileName, "/a/b.bmp");
 }
 
+TEST(FileDialogs, SaveWrapperWritesTheChosenFilterBack)
+{
+    ScopedServices<FakeServices> fake;
+    FileDialogRequest request;
+    request.Filter =
+        AddFilterEntry(AddFilterEntry("", "Alle Dateien (*.*)", "*.*"), "Bitmap (*.bmp)", "*.bmp");
+    request.FilterIndex = 2;
+    fake->fileDialogAnswers.enqueue({"/a/b.bmp"});
+    // Accepted with the preselected filter: the index stays.
+    EXPECT_EQ(ShowSaveFileDialog(request), 1);
+    EXPECT_EQ(request.FilterIndex, 2);
+    fake->fileDialogAnswers.enqueue({"/a/b"});
+    fake->saveFilterAnswers.enqueue(0); // the user switched to the first entry
+    EXPECT_EQ(ShowSaveFileDialog(request), 1);
+    EXPECT_EQ(request.FilterIndex, 1);
+}
+
 TEST(SelectOpenFiles, ReturnsTheCountAndOneBasedFullPaths)
 {
     struct Case

@@ -68,12 +68,18 @@ int defaultAnswer(int style)
         return *(answers.begin() + index);
     };
     switch (style & 0x0F) {
-    case MsgBoxStyle::OkCancel: return pick({Ok, Cancel});
-    case MsgBoxStyle::AbortRetryIgnore: return pick({Abort, Retry, Ignore});
-    case MsgBoxStyle::YesNoCancel: return pick({Yes, No, Cancel});
-    case MsgBoxStyle::YesNo: return pick({Yes, No});
-    case MsgBoxStyle::RetryCancel: return pick({Retry, Cancel});
-    default: return Ok;
+    case MsgBoxStyle::OkCancel:
+        return pick({Ok, Cancel});
+    case MsgBoxStyle::AbortRetryIgnore:
+        return pick({Abort, Retry, Ignore});
+    case MsgBoxStyle::YesNoCancel:
+        return pick({Yes, No, Cancel});
+    case MsgBoxStyle::YesNo:
+        return pick({Yes, No});
+    case MsgBoxStyle::RetryCancel:
+        return pick({Retry, Cancel});
+    default:
+        return Ok;
     }
 }
 
@@ -116,9 +122,12 @@ QStringList FakeServices::openFileNames(const FileDialogRequest &request)
     return fileDialogAnswers.isEmpty() ? QStringList() : fileDialogAnswers.dequeue();
 }
 
-QString FakeServices::saveFileName(const FileDialogRequest &request)
+QString FakeServices::saveFileName(FileDialogRequest &request)
 {
-    return openFileName(request);
+    const QString chosen = openFileName(request);
+    if (!chosen.isEmpty() && !saveFilterAnswers.isEmpty())
+        request.selectedFilter = saveFilterAnswers.dequeue();
+    return chosen;
 }
 
 QString FakeServices::existingFolder(const FolderDialogRequest &request)

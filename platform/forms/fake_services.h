@@ -34,7 +34,7 @@ public:
     QChar groupSeparator() const override { return groupSeparator_; }
     QString openFileName(const FileDialogRequest &request) override;
     QStringList openFileNames(const FileDialogRequest &request) override;
-    QString saveFileName(const FileDialogRequest &request) override;
+    QString saveFileName(FileDialogRequest &request) override;
     QString existingFolder(const FolderDialogRequest &request) override;
     QList<int> popupMenu(const PopupMenuRequest &request) override;
     void clearClipboard() override;
@@ -54,6 +54,8 @@ public:
     QList<FolderDialogRequest> folderDialogRequests;
     QQueue<QStringList> fileDialogAnswers;
     QQueue<QString> folderDialogAnswers;
+    // The filter an accepted save dialog reports as chosen (0-based); empty: the preselected one.
+    QQueue<int> saveFilterAnswers;
 
     // Pop-up menus shown so far and the picks to answer with (an empty queue picks nothing).
     QList<PopupMenuRequest> popupMenus;

@@ -39,7 +39,9 @@ ButtonSet buttonsForStyle(int style)
     case MsgBoxStyle::OkCancel:
         return {{{QMessageBox::Ok, Ok}, {QMessageBox::Cancel, Cancel}}};
     case MsgBoxStyle::AbortRetryIgnore:
-        return {{{QMessageBox::Abort, Abort}, {QMessageBox::Retry, Retry}, {QMessageBox::Ignore, Ignore}}};
+        return {{{QMessageBox::Abort, Abort},
+                 {QMessageBox::Retry, Retry},
+                 {QMessageBox::Ignore, Ignore}}};
     case MsgBoxStyle::YesNoCancel:
         return {{{QMessageBox::Yes, Yes}, {QMessageBox::No, No}, {QMessageBox::Cancel, Cancel}}};
     case MsgBoxStyle::YesNo:
@@ -54,11 +56,16 @@ ButtonSet buttonsForStyle(int style)
 QMessageBox::Icon iconForStyle(int style)
 {
     switch (style & 0x70) {
-    case MsgBoxStyle::Critical: return QMessageBox::Critical;
-    case MsgBoxStyle::Question: return QMessageBox::Question;
-    case MsgBoxStyle::Exclamation: return QMessageBox::Warning;
-    case MsgBoxStyle::Information: return QMessageBox::Information;
-    default: return QMessageBox::NoIcon;
+    case MsgBoxStyle::Critical:
+        return QMessageBox::Critical;
+    case MsgBoxStyle::Question:
+        return QMessageBox::Question;
+    case MsgBoxStyle::Exclamation:
+        return QMessageBox::Warning;
+    case MsgBoxStyle::Information:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
     }
 }
 
@@ -122,32 +129,70 @@ int64_t QtServices::systemColor(int index) const
 {
     const QPalette palette = QApplication::palette();
     using Role = QPalette::ColorRole;
-    const auto active = [&palette](Role role) { return rgbOf(palette.color(QPalette::Active, role)); };
-    const auto inactive = [&palette](Role role) { return rgbOf(palette.color(QPalette::Inactive, role)); };
-    const auto disabled = [&palette](Role role) { return rgbOf(palette.color(QPalette::Disabled, role)); };
+    const auto active = [&palette](Role role) {
+        return rgbOf(palette.color(QPalette::Active, role));
+    };
+    const auto inactive = [&palette](Role role) {
+        return rgbOf(palette.color(QPalette::Inactive, role));
+    };
+    const auto disabled = [&palette](Role role) {
+        return rgbOf(palette.color(QPalette::Disabled, role));
+    };
     switch (index) {
-    case 0: case 10: case 11: case 15: return active(Role::Button);
-    case 1: case 12: return active(Role::Dark);
-    case 2: case 13: case 27: case 29: return active(Role::Highlight);
-    case 3: case 28: return inactive(Role::Highlight);
-    case 4: case 30: return active(Role::Window);
-    case 5: return active(Role::Base);
-    case 6: return active(Role::Shadow);
-    case 7: return active(Role::Text);
-    case 8: return active(Role::WindowText);
-    case 9: case 14: return active(Role::HighlightedText);
-    case 16: return active(Role::Dark);
-    case 17: return disabled(Role::Text);
-    case 18: return active(Role::ButtonText);
-    case 19: return disabled(Role::WindowText);
-    case 20: return active(Role::Light);
-    case 21: return active(Role::Shadow);
-    case 22: return active(Role::Midlight);
-    case 23: return active(Role::ToolTipText);
-    case 24: return active(Role::ToolTipBase);
-    case 25: return active(Role::Window);
-    case 26: return active(Role::Link);
-    default: return -1;
+    case 0:
+    case 10:
+    case 11:
+    case 15:
+        return active(Role::Button);
+    case 1:
+    case 12:
+        return active(Role::Dark);
+    case 2:
+    case 13:
+    case 27:
+    case 29:
+        return active(Role::Highlight);
+    case 3:
+    case 28:
+        return inactive(Role::Highlight);
+    case 4:
+    case 30:
+        return active(Role::Window);
+    case 5:
+        return active(Role::Base);
+    case 6:
+        return active(Role::Shadow);
+    case 7:
+        return active(Role::Text);
+    case 8:
+        return active(Role::WindowText);
+    case 9:
+    case 14:
+        return active(Role::HighlightedText);
+    case 16:
+        return active(Role::Dark);
+    case 17:
+        return disabled(Role::Text);
+    case 18:
+        return active(Role::ButtonText);
+    case 19:
+        return disabled(Role::WindowText);
+    case 20:
+        return active(Role::Light);
+    case 21:
+        return active(Role::Shadow);
+    case 22:
+        return active(Role::Midlight);
+    case 23:
+        return active(Role::ToolTipText);
+    case 24:
+        return active(Role::ToolTipBase);
+    case 25:
+        return active(Role::Window);
+    case 26:
+        return active(Role::Link);
+    default:
+        return -1;
     }
 }
 
@@ -164,8 +209,14 @@ uint32_t QtServices::tickCount() const
     return static_cast<uint32_t>(milliseconds);
 }
 
-double QtServices::twipsPerPixelX() const { return 1440.0 / logicalDpi(Qt::Horizontal); }
-double QtServices::twipsPerPixelY() const { return 1440.0 / logicalDpi(Qt::Vertical); }
+double QtServices::twipsPerPixelX() const
+{
+    return 1440.0 / logicalDpi(Qt::Horizontal);
+}
+double QtServices::twipsPerPixelY() const
+{
+    return 1440.0 / logicalDpi(Qt::Vertical);
+}
 
 QString QtServices::programFolder() const
 {
@@ -213,12 +264,15 @@ QStringList QtServices::openFileNames(const FileDialogRequest &request)
     return dialog->selectedFiles();
 }
 
-QString QtServices::saveFileName(const FileDialogRequest &request)
+QString QtServices::saveFileName(FileDialogRequest &request)
 {
     std::unique_ptr<QFileDialog> dialog(makeFileDialog(request, QFileDialog::AcceptSave));
     dialog->setFileMode(QFileDialog::AnyFile);
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
+    const qsizetype chosenFilter = request.filters.indexOf(dialog->selectedNameFilter());
+    if (chosenFilter >= 0)
+        request.selectedFilter = int(chosenFilter);
     return dialog->selectedFiles().first();
 }
 
@@ -265,21 +319,36 @@ void addMenuEntries(QMenu *menu, const QList<MenuEntry> &entries, QList<int> pat
 Qt::CursorShape cursorForPointer(int pointer)
 {
     switch (pointer) {
-    case 2: return Qt::CrossCursor;
-    case 3: return Qt::IBeamCursor;
-    case 5: return Qt::SizeAllCursor;
-    case 6: return Qt::SizeBDiagCursor;
-    case 7: return Qt::SizeVerCursor;
-    case 8: return Qt::SizeFDiagCursor;
-    case 9: return Qt::SizeHorCursor;
-    case 10: return Qt::UpArrowCursor;
-    case 11: return Qt::WaitCursor;
-    case 12: return Qt::ForbiddenCursor;
-    case 13: return Qt::BusyCursor;
-    case 14: return Qt::WhatsThisCursor;
-    case 15: return Qt::SizeAllCursor;
-    case 99: return Qt::PointingHandCursor;
-    default: return Qt::ArrowCursor;
+    case 2:
+        return Qt::CrossCursor;
+    case 3:
+        return Qt::IBeamCursor;
+    case 5:
+        return Qt::SizeAllCursor;
+    case 6:
+        return Qt::SizeBDiagCursor;
+    case 7:
+        return Qt::SizeVerCursor;
+    case 8:
+        return Qt::SizeFDiagCursor;
+    case 9:
+        return Qt::SizeHorCursor;
+    case 10:
+        return Qt::UpArrowCursor;
+    case 11:
+        return Qt::WaitCursor;
+    case 12:
+        return Qt::ForbiddenCursor;
+    case 13:
+        return Qt::BusyCursor;
+    case 14:
+        return Qt::WhatsThisCursor;
+    case 15:
+        return Qt::SizeAllCursor;
+    case 99:
+        return Qt::PointingHandCursor;
+    default:
+        return Qt::ArrowCursor;
     }
 }
 

@@ -21,7 +21,7 @@ public:
     QChar groupSeparator() const override;
     QString openFileName(const FileDialogRequest &request) override;
     QStringList openFileNames(const FileDialogRequest &request) override;
-    QString saveFileName(const FileDialogRequest &request) override;
+    QString saveFileName(FileDialogRequest &request) override;
     QString existingFolder(const FolderDialogRequest &request) override;
     QList<int> popupMenu(const PopupMenuRequest &request) override;
     void clearClipboard() override;

@@ -89,7 +89,8 @@ public:
     // Dialogs: empty result (or list) when cancelled.
     virtual QString openFileName(const FileDialogRequest &request) = 0;
     virtual QStringList openFileNames(const FileDialogRequest &request) = 0;
-    virtual QString saveFileName(const FileDialogRequest &request) = 0;
+    // On acceptance the request's selectedFilter holds the filter the user chose last.
+    virtual QString saveFileName(FileDialogRequest &request) = 0;
     virtual QString existingFolder(const FolderDialogRequest &request) = 0;
 
     // A modal pop-up menu; returns the index path of the picked entry (empty: none picked).
