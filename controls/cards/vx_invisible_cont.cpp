@@ -1,0 +1,178 @@
+// controls/cards: the plain container.
+#include "controls/cards/vx_invisible_cont.h"
+
+#include "controls/frame/control_protocol.h"
+#include "platform/base/number.h"
+#include "platform/forms/ole_color_translation.h"
+#include "platform/forms/property_bag.h"
+#include "platform/forms/twips.h"
+
+#include <QImage>
+
+#include <cmath>
+#include <span>
+
+namespace {
+
+// On and off runs of the classic cosmetic pens, in pixels; empty: a solid line.
+std::span<const int> penPattern(int16_t style)
+{
+    static constexpr int dash[] = {18, 6};
+    static constexpr int dot[] = {3, 3};
+    static constexpr int dashDot[] = {9, 6, 3, 6};
+    static constexpr int dashDotDot[] = {9, 3, 3, 3, 3, 3};
+    switch (style) {
+    case 1:
+        return dash;
+    case 2:
+        return dot;
+    case 3:
+        return dashDot;
+    case 4:
+        return dashDotDot;
+    default:
+        return {};
+    }
+}
+
+// Whether the pixel at a position along the outline is drawn.
+bool patternOn(std::span<const int> pattern, int position)
+{
+    if (pattern.empty())
+        return true;
+    int period = 0;
+    for (int run : pattern)
+        period += run;
+    int offset = position % period;
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (offset < pattern[i])
+            return i % 2 == 0;
+        offset -= pattern[i];
+    }
+    return false;
+}
+
+int toPixel(double pixels)
+{
+    return base::toInt32(std::floor(pixels + 0.5)).value_or(0);
+}
+
+} // namespace
+
+VxInvisibleCont::VxInvisibleCont(forms::ControlContainer *container, const QString &name, int index)
+    : forms::UserControl(container, name, index)
+{}
+
+VxInvisibleCont::~VxInvisibleCont()
+{
+    TerminateControl();
+}
+
+void VxInvisibleCont::InitProperties()
+{
+    borderColor_ = defaultBorderColor;
+    lineStyle_ = defaultDrawStyle;
+    DrawDesignBorder();
+}
+
+void VxInvisibleCont::ReadProperties(const forms::PropertyBag &bag)
+{
+    if (const auto value = bag.readColor("BorderColor", defaultBorderColor))
+        borderColor_ = *value;
+    if (const auto value = bag.readInt16("DrawStyle", defaultDrawStyle)) {
+        if (*value >= 0 && *value <= 6)
+            lineStyle_ = *value;
+    }
+    DrawDesignBorder();
+}
+
+void VxInvisibleCont::WriteProperties(forms::PropertyBag &bag) const
+{
+    bag.writeColor("BorderColor", borderColor_, defaultBorderColor);
+    bag.writeInt32("DrawStyle", lineStyle_, defaultDrawStyle);
+}
+
+void VxInvisibleCont::setDrawStyle(int32_t style)
+{
+    const auto narrowed = base::toInt16(style);
+    if (narrowed && *narrowed >= 0 && *narrowed <= 6)
+        lineStyle_ = *narrowed;
+    DrawDesignBorder();
+    PropertyChanged(QStringLiteral("DrawStyle"));
+}
+
+void VxInvisibleCont::setBorderColor(base::OleColor color)
+{
+    borderColor_ = color;
+    DrawDesignBorder();
+    PropertyChanged(QStringLiteral("BorderColor"));
+}
+
+int VxInvisibleCont::CTLGetLngPropertyType() const
+{
+    return LngPropertyType::UCTL_LNG_PROP_NONE;
+}
+
+void VxInvisibleCont::UserControl_Resize()
+{
+    DrawDesignBorder();
+    Resize.raise();
+}
+
+void VxInvisibleCont::AmbientChanged(const QString &name)
+{
+    if (name != u"UserMode")
+        return;
+    // A box drawn in the designer must not stay on the face once the window runs.
+    if (Ambient().UserMode)
+        Cls();
+    else
+        DrawDesignBorder();
+}
+
+QRectF VxInvisibleCont::designBorderRect() const
+{
+    if (Ambient().UserMode)
+        return {};
+    const double pixel = base::roundHalfEven(ScaleX(1, forms::ScaleModeValue::Pixels, ScaleMode()));
+    return QRectF(QPointF(0, 0), QPointF(ScaleWidth() - pixel, ScaleHeight() - pixel));
+}
+
+void VxInvisibleCont::DrawDesignBorder()
+{
+    if (Ambient().UserMode)
+        return;
+    Cls();
+    const QRectF box = designBorderRect();
+    const std::optional<uint32_t> rgb = forms::oleColorToRgb(borderColor_);
+    QImage &image = hdc().image();
+    const std::span<const int> pattern = penPattern(lineStyle_);
+    if (!rgb || image.isNull() || lineStyle_ == 5)
+        return;
+    const QRgb color = qRgb(int(*rgb & 0xFF), int((*rgb >> 8) & 0xFF), int((*rgb >> 16) & 0xFF));
+    const QPointF topLeft = unitsToPixels(box.topLeft());
+    const QPointF bottomRight = unitsToPixels(box.bottomRight());
+    const int left = toPixel(topLeft.x());
+    const int top = toPixel(topLeft.y());
+    const int right = toPixel(bottomRight.x());
+    const int bottom = toPixel(bottomRight.y());
+    if (right < left || bottom < top)
+        return;
+    // Clockwise from the top-left corner, so the pattern runs on around the corners.
+    int position = 0;
+    const auto plot = [&](int x, int y) {
+        if (patternOn(pattern, position++) && image.rect().contains(x, y))
+            image.setPixel(x, y, color);
+    };
+    for (int x = left; x < right; ++x)
+        plot(x, top);
+    for (int y = top; y < bottom; ++y)
+        plot(right, y);
+    for (int x = right; x > left; --x)
+        plot(x, bottom);
+    for (int y = bottom; y > top; --y)
+        plot(left, y);
+    if (right == left && bottom == top)
+        plot(left, top);
+    Refresh();
+}
