@@ -65,14 +65,3 @@ std::optional<int32_t> SelectedItemData(QObject *list)
     return ListItemData(list, ListSelectedIndex(list));
 }
 
-int32_t SelectListEntryByData(QObject *list, int32_t itemData)
-{
-    const int32_t count = ListItemCount(list);
-    for (int32_t index = 0; index < count; ++index) {
-        if (ListItemData(list, index) == itemData) {
-            SetListSelectedIndex(list, index);
-            return index;
-        }
-    }
-    return -1;
-}

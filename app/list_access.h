@@ -23,6 +23,3 @@ std::optional<int32_t> ListItemData(QObject *list, int32_t index);
 QString ListItemText(QObject *list, int32_t index);
 // The ItemData of the selected entry; empty when none is selected.
 std::optional<int32_t> SelectedItemData(QObject *list);
-// Selects the first entry whose ItemData equals itemData; nothing changes when none has it.
-// Returns its index or -1.
-int32_t SelectListEntryByData(QObject *list, int32_t itemData);

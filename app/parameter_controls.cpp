@@ -2,6 +2,7 @@
 
 #include "app/list_access.h"
 #include "common/ini.h"
+#include "common/list_helpers.h"
 #include "platform/forms/by_name.h"
 
 #include <QStringList>
@@ -58,9 +59,9 @@ int32_t GetSelectedResizeMode(QObject *cmbTyp)
 
 void LoadLastSettings(const QString &iniFile, const ParameterControls &controls)
 {
-    SelectListEntryByData(controls.cmbTyp, IniGetInt(iniFile, lastSection, "Style", 0));
-    SelectListEntryByData(controls.cmbFB, IniGetInt(iniFile, lastSection, "WU", 0));
-    SelectListEntryByData(controls.cmbFH, IniGetInt(iniFile, lastSection, "HU", 0));
+    SelectListItemByData(controls.cmbTyp, IniGetInt(iniFile, lastSection, "Style", 0));
+    SelectListItemByData(controls.cmbFB, IniGetInt(iniFile, lastSection, "WU", 0));
+    SelectListItemByData(controls.cmbFH, IniGetInt(iniFile, lastSection, "HU", 0));
     setText(controls.txtB, IniGetString(iniFile, lastSection, "Width", QString()));
     setText(controls.txtH, IniGetString(iniFile, lastSection, "Height", QString()));
     setText(controls.txtDst, IniGetString(iniFile, lastSection, "Path", QString()));

@@ -1,6 +1,7 @@
 #include "app/source_file_list.h"
 
-#include "app/list_view_layout.h"
+#include "common/list_helpers.h"
+#include "common/system_image_lists.h"
 #include "app/picture_conversion.h"
 #include "common/dialogs.h"
 #include "common/folder_scan.h"
@@ -80,8 +81,8 @@ void SourceFileList::InitFileListColumns()
     columns.Add(0, QString(), QStringLiteral("Größe"), -1, 1);
     columns.Add(0, QString(), QStringLiteral("Abmessungen"));
     columns.Add(0, QString(), QString());
-    EnableFullRowSelect(lv_);
-    FitAllColumns(lv_);
+    SetFullRowSelect(lv_, true);
+    AutoSizeColumns(lv_, -1, forms::ListViewStyle::FitContentsAndTitle);
 }
 
 void SourceFileList::AddFilesToList(const QStringList &files, int32_t count)
@@ -100,7 +101,8 @@ void SourceFileList::AddFilesToList(const QStringList &files, int32_t count)
         if (!item)
             continue; // already listed (or no usable key)
         QPointer<forms::ListItem> guarded(item);
-        // TODO(listhelpers): SetItemSystemIcon once the system image lists are in the tree.
+        int32_t iconIndex = 0;
+        SetItemSystemIcon(lv_->hWnd(), item, file, 0, false, iconIndex);
         item->setTag(file);
         item->setSubItems(1, FileSizeText(file));
         // Measuring may show the engine's modal error box for a file that is no image.
@@ -108,7 +110,7 @@ void SourceFileList::AddFilesToList(const QStringList &files, int32_t count)
         if (guarded)
             guarded->setSubItems(2, dimensions);
     }
-    FitAllColumns(lv_);
+    AutoSizeColumns(lv_, -1, forms::ListViewStyle::FitContentsAndTitle);
 }
 
 void SourceFileList::UpdatePreview()
@@ -243,7 +245,7 @@ void SourceFileList::lv_ColumnClick(forms::ColumnHeader *column)
 void SourceFileList::lv_ItemClick(forms::ListItem *item)
 {
     SelectedItem_ = item;
-    if (lv_ && lv_->selectedCount() < 2)
+    if (ListViewSelectedCount(lv_) < 2)
         UpdatePreview();
 }
 

@@ -1,6 +1,6 @@
 #include "app/status_list.h"
 
-#include "app/list_view_layout.h"
+#include "common/list_helpers.h"
 #include "platform/forms/column_header.h"
 #include "platform/forms/list_item.h"
 #include "platform/forms/list_view.h"
@@ -31,8 +31,8 @@ void StatusList::InitStatusListColumns()
         return;
     lvStat_->ColumnHeaders().Clear();
     lvStat_->ColumnHeaders().Add(0, QString(), QStringLiteral("Status"));
-    FitAllColumns(lvStat_);
-    EnableFullRowSelect(lvStat_);
+    AutoSizeColumns(lvStat_, -1, forms::ListViewStyle::FitContentsAndTitle);
+    SetFullRowSelect(lvStat_, true);
 }
 
 void StatusList::AddStatusLine(const QString &text, int32_t kind, const QString &tag)
@@ -46,7 +46,7 @@ void StatusList::AddStatusLine(const QString &text, int32_t kind, const QString 
     row->setTag(tag);
     lvStat_->setSelectedItem(row);
     row->EnsureVisible();
-    FitAllColumns(lvStat_);
+    AutoSizeColumns(lvStat_, -1, forms::ListViewStyle::FitContentsAndTitle);
     lvStat_->Refresh();
 }
 

@@ -118,6 +118,7 @@ TEST_F(SourceFileListTest, OpenDialogAddsTheChosenFilesWithTheirColumns)
     EXPECT_EQ(text(2, 2), "12 x 7");
     EXPECT_EQ(lv->ListItems().Item(1)->Tag(), a);
     EXPECT_EQ(lv->ListItems().Item(1)->Key(), a);
+    EXPECT_TRUE(lv->ListItems().Item(1)->SmallIcon().isValid()); // the shell's icon of the file
     EXPECT_EQ(countChanges, 1);
     EXPECT_EQ(list.paths(), (QStringList{a, b}));
 
