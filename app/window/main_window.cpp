@@ -28,15 +28,16 @@
 
 #include <QCoreApplication>
 
+// Outside any namespace: the resource's initialiser is declared where this is used.
+static void initFormResources()
+{
+    Q_INIT_RESOURCE(vxresize);
+}
+
 namespace {
 
 constexpr uint windowBackground = 0x80000005u;
 constexpr uint buttonFace = 0x8000000Fu;
-
-void initFormResources()
-{
-    Q_INIT_RESOURCE(vxresize);
-}
 
 QString textOf(const QObject *control)
 {

@@ -11,16 +11,17 @@
 #include <QIcon>
 #include <QStringList>
 
+// Outside any namespace: the resource's initialiser is declared where this is used.
+static void initFormResources()
+{
+    Q_INIT_RESOURCE(vxresize);
+}
+
 namespace {
 
 constexpr int16_t firstField = 5;
 constexpr int16_t lastField = 9;
 const QString jpgSection = QStringLiteral("JPG");
-
-void initFormResources()
-{
-    Q_INIT_RESOURCE(vxresize);
-}
 
 } // namespace
 
