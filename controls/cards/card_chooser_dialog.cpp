@@ -1,6 +1,8 @@
 // controls/cards: the card chooser window.
 #include "controls/cards/card_chooser_dialog.h"
 
+#include "common/list_helpers.h"
+
 #include "common/language.h"
 #include "controls/cards/card_face.h"
 #include "controls/cards/card_lists.h"
@@ -109,18 +111,4 @@ int32_t Z_ACTCTR::choose(const QStringList &lines, int32_t activeIndex)
     delete window.data();
     forms::DoEvents();
     return choice;
-}
-
-int SelectListItemByData(forms::ListBox *list, int data)
-{
-    if (!list)
-        return -1;
-    for (int i = 0; i < list->ListCount(); ++i) {
-        if (list->ItemData(i) == data) {
-            list->setListIndex(i);
-            list->setTopIndex(i);
-            return i;
-        }
-    }
-    return -1;
 }

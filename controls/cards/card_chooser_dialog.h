@@ -43,7 +43,3 @@ public:
     void cmdAB_Click();
     void lst_DblClick();
 };
-
-// Selects the line of a list box whose item data equals data and scrolls it to the top; with no
-// such line the selection stays as it is. Returns the line's index, or -1.
-int SelectListItemByData(forms::ListBox *list, int data);

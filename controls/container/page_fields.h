@@ -1,0 +1,34 @@
+// controls/container: how the property pages of VxCont move values between their fields and the
+// first selected control, by property name. A property the control lacks leaves the field as it
+// was; a value the property refuses (a text that is no number) changes nothing and the next
+// field follows.
+#pragma once
+
+#include <QString>
+
+class QObject;
+
+namespace forms {
+class CheckBox;
+class ComboBox;
+class TextBox;
+} // namespace forms
+
+namespace page_fields {
+
+// The property's value as text.
+void fillText(forms::TextBox *field, const QObject *control, const QString &property);
+// Checked when the property's value And 1 is 1 (True, -1, checks the box).
+void fillCheck(forms::CheckBox *field, const QObject *control, const QString &property);
+// Selects the entry whose list index is the property's value; a value outside the list leaves
+// the list as it was.
+void fillList(forms::ComboBox *field, const QObject *control, const QString &property);
+
+// The text unchanged; the control's property converts it.
+bool applyText(const forms::TextBox *field, QObject *control, const QString &property);
+// True when the box is checked (value 1), False otherwise (the grey state included).
+bool applyCheck(const forms::CheckBox *field, QObject *control, const QString &property);
+// The selected entry's index as a 16-bit integer; nothing when no entry is selected.
+bool applyList(const forms::ComboBox *field, QObject *control, const QString &property);
+
+} // namespace page_fields
