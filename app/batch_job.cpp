@@ -63,8 +63,7 @@ bool BatchJob::RunBatchConversion()
         }
     }
     if (!stopped)
-        sink_.AddStatusLine(QStringLiteral("Bearbeitung abgeschlossen"), StatusKindInfo,
-                            QString());
+        sink_.AddStatusLine(QStringLiteral("Bearbeitung abgeschlossen"), StatusKindInfo, QString());
 
     restartEngine_();
     host_.UpdateImageCountLabel();
@@ -116,8 +115,8 @@ BatchJob::ImageResult BatchJob::convertImage(int32_t index, const BatchParameter
 }
 
 void BatchJob::finishSucceededImage(const QString &source, const QString &target,
-                                    const BatchParameters &parameters,
-                                    const ImageParameters &image, const QDateTime &sourceDate)
+                                    const BatchParameters &parameters, const ImageParameters &image,
+                                    const QDateTime &sourceDate)
 {
     const ConversionOutcome outcome = conversion_.lastOutcome();
     // Only a JPEG this program encoded lacks the source's block; a copied source already has it.

@@ -64,4 +64,3 @@ std::optional<int32_t> SelectedItemData(QObject *list)
 {
     return ListItemData(list, ListSelectedIndex(list));
 }
-

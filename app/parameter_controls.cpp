@@ -26,10 +26,8 @@ void setText(QObject *control, const QString &text)
 void FillResizeModeCombo(QObject *combo)
 {
     const QStringList modes{
-        QStringLiteral("0 - Breite und Höhe"),
-        QStringLiteral("1 - Konstante Höhe"),
-        QStringLiteral("2 - Konstante Breite"),
-        QStringLiteral("3 - Quadratisch lange Seite"),
+        QStringLiteral("0 - Breite und Höhe"),     QStringLiteral("1 - Konstante Höhe"),
+        QStringLiteral("2 - Konstante Breite"),    QStringLiteral("3 - Quadratisch lange Seite"),
         QStringLiteral("4 - Passend in Rechteck"),
     };
     for (int32_t mode = 0; mode < int32_t(modes.size()); ++mode)

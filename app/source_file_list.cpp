@@ -1,11 +1,11 @@
 #include "app/source_file_list.h"
 
-#include "common/list_helpers.h"
-#include "common/system_image_lists.h"
 #include "app/picture_conversion.h"
 #include "common/dialogs.h"
 #include "common/folder_scan.h"
+#include "common/list_helpers.h"
 #include "common/paths.h"
+#include "common/system_image_lists.h"
 #include "imaging/gdip.h"
 #include "platform/base/number.h"
 #include "platform/forms/by_name.h"
@@ -96,8 +96,7 @@ void SourceFileList::AddFilesToList(const QStringList &files, int32_t count)
         if (i % 15 == 0)
             restartEngine_();
         const QString &file = files.at(i);
-        forms::ListItem *item =
-            lv_->ListItems().Add(0, file, GetFileNamePart(file, false));
+        forms::ListItem *item = lv_->ListItems().Add(0, file, GetFileNamePart(file, false));
         if (!item)
             continue; // already listed (or no usable key)
         QPointer<forms::ListItem> guarded(item);

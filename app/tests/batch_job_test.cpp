@@ -101,8 +101,8 @@ TEST_F(BatchJobTest, ConvertsEveryListedImageWithItsLinesProgressAndCaption)
     EXPECT_EQ(imageSize(target("sub/b.jpg")), QSize(20, 15));
     EXPECT_EQ(readWholeFile(target("c.jpg")), readWholeFile(c)); // copied unchanged
 
-    EXPECT_EQ(host.captions, (QStringList{"Tamberlo - 33 %", "Tamberlo - 67 %",
-                                          "Tamberlo - 100 %", "Tamberlo"}));
+    EXPECT_EQ(host.captions,
+              (QStringList{"Tamberlo - 33 %", "Tamberlo - 67 %", "Tamberlo - 100 %", "Tamberlo"}));
     EXPECT_EQ(host.countTexts, (QStringList{"1 von 3...", "2 von 3...", "3 von 3..."}));
     EXPECT_EQ(host.progress, (QList<int32_t>{1, 2, 3, 0}));
     EXPECT_EQ(host.previews, (QStringList{a, b, c, ""}));

@@ -90,8 +90,8 @@ TEST_F(SourceFileListTest, ColumnsAreFileSizeDimensionsAndAnEmptyOne)
 TEST_F(SourceFileListTest, SizeTextIsKilobytesAtLeastOneWithGrouping)
 {
     const QList<std::pair<qsizetype, QString>> cases{
-        {0, "1 KB"},      {1023, "1 KB"},        {1600, "2 KB"},
-        {2560, "2 KB"},   {3584, "4 KB"},        {1024 * 1024, "1.024 KB"},
+        {0, "1 KB"},    {1023, "1 KB"}, {1600, "2 KB"},
+        {2560, "2 KB"}, {3584, "4 KB"}, {1024 * 1024, "1.024 KB"},
     };
     for (const auto &[length, expected] : cases) {
         const QString path = folder.filePath(QString("f%1").arg(length));
@@ -186,7 +186,7 @@ TEST_F(SourceFileListTest, AFileThatIsNoImageIsListedWithoutDimensions)
     ASSERT_EQ(lv->ListItems().Count(), 2);
     EXPECT_EQ(text(1, 1), "1 KB");
     EXPECT_EQ(text(1, 2), "");
-    EXPECT_EQ(text(2, 1), ""); // no length to read
+    EXPECT_EQ(text(2, 1), "");                      // no length to read
     EXPECT_FALSE(services->messageBoxes.isEmpty()); // the engine's error box
 }
 

@@ -33,8 +33,8 @@ protected:
 
 TEST_F(StatusListTest, KindsChooseTheirIconsAndOtherNumbersTheEmptyOne)
 {
-    const QList<std::pair<int32_t, QString>> cases{
-        {1, "PIC"}, {2, "POK"}, {3, "ERR"}, {4, "INF"}, {0, "EPY"}, {5, "EPY"}, {-1, "EPY"}};
+    const QList<std::pair<int32_t, QString>> cases{{1, "PIC"}, {2, "POK"}, {3, "ERR"}, {4, "INF"},
+                                                   {0, "EPY"}, {5, "EPY"}, {-1, "EPY"}};
     for (const auto &[kind, key] : cases)
         EXPECT_EQ(StatusIconKey(kind), key) << kind;
 }

@@ -154,8 +154,8 @@ void MainWindow::connectEvents()
         lv_->MouseDown.connect([this](int16_t &button, int16_t &shift, float &x, float &y) {
             fileList_.lv_MouseDown(button, shift, x, y);
         });
-        lv_->OLEDragDrop.connect([this](const forms::DataObject &data, int32_t &, int16_t,
-                                        int16_t, float, float) { fileList_.lv_OLEDragDrop(data); });
+        lv_->OLEDragDrop.connect([this](const forms::DataObject &data, int32_t &, int16_t, int16_t,
+                                        float, float) { fileList_.lv_OLEDragDrop(data); });
     }
     if (lvStat_)
         lvStat_->ItemClick.connect([this](forms::ListItem *item) { lvStat_ItemClick(item); });
@@ -294,7 +294,8 @@ void MainWindow::cmbTyp_Click()
     if (!mode)
         return;
     if (txtB_)
-        txtB_->setCaption(*mode == 3 ? QStringLiteral("Seitenlänge :") : QStringLiteral("Breite :"));
+        txtB_->setCaption(*mode == 3 ? QStringLiteral("Seitenlänge :")
+                                     : QStringLiteral("Breite :"));
     switch (*mode) {
     case 0:
     case 4:

@@ -87,9 +87,14 @@ QString SettingsDialog::GdiParamHelpText(const QString &key)
 {
     QStringList lines;
     if (key == u"INT")
-        lines = {"0 = Default",     "1 = LowQuality",      "2 = HighQuality",
-                 "3 = Bilinear",    "4 = Bicubic",         "5 = NearestNeighbor",
-                 "6 = HighQualityBilinear", "7 = HighQualityBicubic"};
+        lines = {"0 = Default",
+                 "1 = LowQuality",
+                 "2 = HighQuality",
+                 "3 = Bilinear",
+                 "4 = Bicubic",
+                 "5 = NearestNeighbor",
+                 "6 = HighQualityBilinear",
+                 "7 = HighQualityBicubic"};
     else if (key == u"SMT")
         lines = {"0 = Default", "1 = HighSpeed", "2 = HighQuality", "3 = None", "4 = AntiAlias"};
     else if (key == u"PXL")

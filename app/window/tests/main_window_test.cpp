@@ -78,7 +78,8 @@ TEST_F(MainWindowTest, WizardChecksStopWithTheirMessages)
     line("txtH")->setText("");
     find<forms::ComboBox>("cmbFB")->setListIndex(-1);
     click("cmdW");
-    EXPECT_EQ(services->messageBoxes.last().prompt, "Sie haben ungültige Formatparameter gewählt !");
+    EXPECT_EQ(services->messageBoxes.last().prompt,
+              "Sie haben ungültige Formatparameter gewählt !");
     EXPECT_EQ(find<forms::ComboBox>("cmbFB")->Text(), "Pixel"); // selected by the check
 
     line("txtH")->setText(" ");
