@@ -2,6 +2,7 @@
 #include "platform/gfx/jpeg_codec.h"
 
 #include "platform/gfx/byte_reader.h"
+#include "platform/gfx/jpeg_progressive.h"
 
 #include <turbojpeg.h>
 
@@ -9,6 +10,8 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <optional>
+#include <utility>
 
 namespace gfx {
 
@@ -74,6 +77,18 @@ size_t walkSegments(const uint8_t *data, size_t size, Visitor visit)
         reader.skip(length - 2);
     }
     return 0;
+}
+
+bool isProgressive(const uint8_t *data, size_t size)
+{
+    bool progressive = false;
+    walkSegments(data, size, [&](uint8_t marker, ByteReader &) {
+        if (!isFrameMarker(marker))
+            return true;
+        progressive = marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+        return false;
+    });
+    return progressive;
 }
 
 // A truncated file has no end-of-image marker after its first scan: entropy-coded data
@@ -197,12 +212,28 @@ Status decodeJpeg(const uint8_t *data, size_t size, const JpegDecodeRequest &req
         return Status::OutOfMemory;
 
     const tjscalingfactor scale = chooseScale(headerWidth, headerHeight, request);
+    const bool cmyk = colorspace == TJCS_CMYK || colorspace == TJCS_YCCK;
+    if (scale.num < scale.denom && (8 * scale.num) % scale.denom == 0 &&
+        isProgressive(data, size)) {
+        ReducedJpeg reduced;
+        if (const std::optional<Status> status =
+                decodeReducedProgressiveJpeg(data, size, 8 * scale.num / scale.denom, &reduced)) {
+            if (*status != Status::Ok)
+                return *status;
+            *image = std::move(reduced.pixels);
+            if (reduced.cmyk) {
+                const bool inverted = hasAdobeMarker(data, size);
+                for (int y = 0; y < image->height(); ++y)
+                    convertCmykRow(image->row(y), image->width(), inverted);
+            }
+            return Status::Ok;
+        }
+    }
     const int scaledWidth = TJSCALED(headerWidth, scale);
     const int scaledHeight = TJSCALED(headerHeight, scale);
     if (const Status status = image->allocate(scaledWidth, scaledHeight); status != Status::Ok)
         return status;
 
-    const bool cmyk = colorspace == TJCS_CMYK || colorspace == TJCS_YCCK;
     const int pixelFormat = cmyk ? TJPF_CMYK : TJPF_BGRA;
     const int flags = TJFLAG_LIMITSCANS;
     if (tjDecompress2(handle.get(), source, sourceSize, image->pixels(), scaledWidth,

@@ -19,8 +19,9 @@ bool hasAdobeMarker(const uint8_t *data, size_t size);
 
 // Decodes to premultiplied BGRA (always opaque). With a minimum size (both > 0), the smallest
 // DCT scale whose result is still at least that large is used; the result is then smaller than
-// the frame. Truncated data fails with GenericError, a frame beyond the pixel limit with
-// OutOfMemory before anything is allocated.
+// the frame; a progressive file is then fed to the decoder without the scans that the reduced
+// image does not need (jpeg_progressive.h). Truncated data fails with GenericError, a frame
+// beyond the pixel limit with OutOfMemory before anything is allocated.
 struct JpegDecodeRequest
 {
     int minimumWidth = 0;
