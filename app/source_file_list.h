@@ -4,6 +4,10 @@
 // shows it in the step-1 preview. The batch converts the entries in the order the list shows.
 #pragma once
 
+#include "platform/forms/form.h"
+#include "platform/forms/list_item.h"
+#include "platform/forms/list_view.h"
+
 #include <QPointer>
 #include <QString>
 #include <QStringList>

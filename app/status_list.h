@@ -4,6 +4,8 @@
 
 #include "app/status_sink.h"
 
+#include "platform/forms/list_view.h"
+
 #include <QPointer>
 #include <QString>
 

@@ -14,7 +14,15 @@
 #include "app/picture_conversion.h"
 #include "app/source_file_list.h"
 #include "app/status_list.h"
+#include "controls/lineinput/vx_line_in.h"
+#include "platform/forms/check_box.h"
+#include "platform/forms/combo_box.h"
 #include "platform/forms/form.h"
+#include "platform/forms/label.h"
+#include "platform/forms/list_item.h"
+#include "platform/forms/list_view.h"
+#include "platform/forms/option_button.h"
+#include "platform/forms/progress_bar.h"
 
 #include <QPointer>
 

@@ -4,6 +4,7 @@
 #include "platform/forms/message_box_codes.h"
 #include "platform/forms/option_button.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -209,9 +210,13 @@ TEST_F(BatchWindowTest, ACloseDuringTheBatchWaitsUntilItHasUnwound)
     window->show();
     QTimer::singleShot(0, window.get(), [this] { window->close(); });
     click("cmdW");
+    EXPECT_TRUE(window->isVisible()); // not closed inside the batch
+    EXPECT_FALSE(window->isBatchRunning());
+    QCoreApplication::processEvents(); // the deferred close
     EXPECT_FALSE(window->isVisible());
     EXPECT_FALSE(window->isBatchRunning());
-    EXPECT_NE(statusTexts().last(), "Bearbeitung abgeschlossen");
+    EXPECT_FALSE(statusTexts().contains("Bearbeitung abgeschlossen"));
+    EXPECT_FALSE(QFileInfo::exists(folder.filePath("ziel/b.jpg")));
     EXPECT_FALSE(GdipIsStarted()); // shut down by the unload
 }
 

@@ -4,7 +4,6 @@
 
 #include "app/window/main_window.h"
 #include "app/window/program_controls.h"
-#include "app/window/tests/stand_in_viewer.h"
 #include "controls/lineinput/vx_line_in.h"
 #include "imaging/gdip.h"
 #include "platform/forms/by_name.h"
@@ -34,7 +33,6 @@ protected:
     {
         ASSERT_TRUE(folder.isValid());
         RegisterProgramControls();
-        StandInViewer::registerUnlessPresent();
         services->setProgramFolder(folder.filePath("programm"));
         QDir().mkpath(folder.filePath("programm"));
         window = std::make_unique<MainWindow>();
