@@ -127,11 +127,15 @@ ProfileDocument::Line ProfileDocument::headerLine(const QString &section)
 
 std::optional<QString> ProfileDocument::value(QStringView section, QStringView key) const
 {
+    // Names are trimmed as setValue trims them, so a read finds what a write with the same
+    // names stored.
+    const QString sectionName = trimBlanks(section);
+    const QString keyName = trimBlanks(key);
     bool inSection = false;
     for (const Line &line : lines_) {
         if (line.kind == Kind::Header)
-            inSection = sameName(line.name, section);
-        else if (inSection && line.kind == Kind::Entry && sameName(line.name, key))
+            inSection = sameName(line.name, sectionName);
+        else if (inSection && line.kind == Kind::Entry && sameName(line.name, keyName))
             return line.value;
     }
     return std::nullopt;
@@ -139,11 +143,12 @@ std::optional<QString> ProfileDocument::value(QStringView section, QStringView k
 
 std::optional<QStringList> ProfileDocument::sectionLines(QStringView section) const
 {
+    const QString sectionName = trimBlanks(section);
     std::optional<QStringList> result;
     bool inSection = false;
     for (const Line &line : lines_) {
         if (line.kind == Kind::Header) {
-            inSection = sameName(line.name, section);
+            inSection = sameName(line.name, sectionName);
             if (inSection && !result)
                 result.emplace();
             continue;

@@ -24,6 +24,7 @@ public:
     explicit ProfileDocument(const QByteArray &bytes);
 
     // The trimmed value of the first matching key, exactly as it stands (quotes included);
+    // section and key are trimmed of blanks first, as setValue trims them;
     // empty when the section or the key does not exist.
     std::optional<QString> value(QStringView section, QStringView key) const;
 

@@ -43,6 +43,18 @@ TEST_F(ProfileFileTest, NamesMatchWithoutRegardToCaseAndTheFirstKeyWins)
     EXPECT_EQ(os::readProfileString(file, "GRÖßE", "a"), "ä");
 }
 
+TEST_F(ProfileFileTest, NamesWithSurroundingBlanksFindWhatAWriteWithThemStored)
+{
+    // A write trims the section and key it is given, so a read with the same names must trim
+    // them too, or a value written under " Last " could never be read back under it.
+    const QString file = path();
+    ASSERT_TRUE(os::writeProfileString(file, " Last ", " Style ", "3"));
+    EXPECT_EQ(contents(), "[Last]\r\nStyle=3\r\n");
+    EXPECT_EQ(os::readProfileString(file, " Last ", " Style "), "3");
+    EXPECT_EQ(os::readProfileString(file, "Last", " Style"), "3");
+    EXPECT_EQ(os::readProfileSection(file, " last ").lines, QStringList{"Style=3"});
+}
+
 TEST_F(ProfileFileTest, DuplicateSectionsAreMergedInFileOrder)
 {
     const QString file = write("[A]\nx=1\n[B]\ny=2\n[a]\nx=9\nz=3\n");
