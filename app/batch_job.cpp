@@ -1,0 +1,144 @@
+#include "app/batch_job.h"
+
+#include "app/picture_conversion.h"
+#include "app/status_sink.h"
+#include "app/target_file.h"
+#include "app/target_paths.h"
+#include "common/file_operations.h"
+#include "common/paths.h"
+#include "imaging/gdip.h"
+#include "imaging/jpeg_header.h"
+#include "platform/base/number.h"
+#include "platform/os/file_times.h"
+
+#include <QByteArray>
+
+BatchHost::~BatchHost() = default;
+
+QString BatchCountText(int32_t index, int32_t count)
+{
+    return QStringLiteral("%1 von %2...").arg(index).arg(count);
+}
+
+QString BatchCaption(const QString &appTitle, int32_t index, int32_t count)
+{
+    const double fraction = count > 0 ? double(index) / double(count) * 100.0 : 0.0;
+    const int32_t percent = base::toInt32(fraction).value_or(0);
+    return appTitle + QStringLiteral(" - ") + QString::number(percent) + QStringLiteral(" %");
+}
+
+BatchJob::BatchJob(BatchHost &host, StatusSink &sink, PictureConversion &conversion,
+                   QString iniFile)
+    : host_(host)
+    , sink_(sink)
+    , conversion_(conversion)
+    , iniFile_(std::move(iniFile))
+    , restartEngine_(GdipRestart)
+{}
+
+bool BatchJob::RunBatchConversion()
+{
+    restartEngine_();
+    host_.clearStatusLines();
+    const int32_t count = host_.sourceCount();
+    sink_.AddStatusLine(QStringLiteral("Bearbeite %1 Bilder").arg(count), StatusKindInfo,
+                        QString());
+
+    const BatchParameters parameters = host_.readBatchParameters();
+    conversion_.setSettings({iniFile_, parameters.targetFolder});
+
+    bool stopped = false;
+    for (int32_t index = 1; index <= count; ++index) {
+        // The count is taken once: the window keeps the list from shrinking while a batch runs.
+        if (index > host_.sourceCount())
+            break;
+        if (index % 15 == 0)
+            restartEngine_();
+        const ImageResult result = convertImage(index, parameters);
+        if (result == ImageResult::WindowGone)
+            return false;
+        if (result == ImageResult::Stopped) {
+            stopped = true;
+            break;
+        }
+    }
+    if (!stopped)
+        sink_.AddStatusLine(QStringLiteral("Bearbeitung abgeschlossen"), StatusKindInfo, QString());
+
+    restartEngine_();
+    host_.UpdateImageCountLabel();
+    host_.showPreview(QString());
+    host_.setProgress(0);
+    return true;
+}
+
+BatchJob::ImageResult BatchJob::convertImage(int32_t index, const BatchParameters &parameters)
+{
+    const int32_t count = host_.sourceCount();
+    const QString countText = BatchCountText(index, count);
+    host_.setCaption(BatchCaption(host_.appTitle(), index, count));
+
+    const QString source = host_.sourcePath(index);
+    QString target = BuildTargetPath(parameters.targetFolder, parameters.commonRoot, source,
+                                     parameters.keepPath, parameters.formatLetter);
+    target = ReplaceInTargetName(target, parameters.searchText, parameters.replacement);
+
+    QDateTime sourceDate;
+    if (parameters.keepDate)
+        sourceDate = os::FileDateTime(source);
+
+    if (!host_.yield())
+        return ImageResult::WindowGone;
+    if (host_.stopRequested()) {
+        sink_.AddStatusLine(QStringLiteral("Bearbeitung abgebrochen"), StatusKindInfo, QString());
+        return ImageResult::Stopped;
+    }
+
+    host_.showPreview(source);
+    sink_.AddStatusLine(QStringLiteral("Bearbeite Bild : ") + GetFileNamePart(source, false),
+                        StatusKindPicture, source);
+    host_.showCountText(countText);
+    host_.setProgress(index);
+    if (!host_.yield())
+        return ImageResult::WindowGone;
+
+    const ImageParameters image = host_.readImageParameters();
+    const bool ok =
+        conversion_.ConvertPicture(source, target, image.width, image.height, image.widthUnit,
+                                   image.heightUnit, parameters.mode, parameters.formatLetter);
+    if (ok)
+        finishSucceededImage(source, target, parameters, image, sourceDate);
+    else
+        sink_.AddStatusLine(QStringLiteral("Fehler beim Verarbeiten des Bildes"), StatusKindError,
+                            QString());
+    return ImageResult::Done;
+}
+
+void BatchJob::finishSucceededImage(const QString &source, const QString &target,
+                                    const BatchParameters &parameters, const ImageParameters &image,
+                                    const QDateTime &sourceDate)
+{
+    const ConversionOutcome outcome = conversion_.lastOutcome();
+    // Only a JPEG this program encoded lacks the source's block; a copied source already has it.
+    if (parameters.transferExif && outcome == ConversionOutcome::Converted &&
+        parameters.formatLetter.compare(u"J", Qt::CaseInsensitive) == 0) {
+        QByteArray header;
+        if (ReadExifHeader(source, header))
+            InsertJpegHeader(target, header);
+    }
+    // The source goes only when a target was really written from it, and never when the two
+    // are one file.
+    const bool written =
+        outcome == ConversionOutcome::Converted || outcome == ConversionOutcome::Copied;
+    if (image.deleteSource && written && !IsSameFile(source, target)) {
+        sink_.AddStatusLine(QStringLiteral("Quelldatei wird gelöscht..."), StatusKindInfo,
+                            QString());
+        DeleteFileToRecycleBin(source, true);
+    }
+    sink_.AddStatusLine(QStringLiteral("Bild erfolgreich bearbeitet"), StatusKindSuccess,
+                        QString());
+    if (parameters.keepDate && written && sourceDate.isValid()) {
+        int32_t mask = 7;
+        SetFileDateTime(target, sourceDate, mask);
+    }
+}
