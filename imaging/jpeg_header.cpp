@@ -150,7 +150,8 @@ bool FindJpegFrameMarker(QIODevice &file, JpegInfo &info, qint64 &pos, FrameSear
         return false;
     info.Seg = segmentHeader(*frame);
     info.SofPos = frame->offset + 1;
-    pos = info.SofPos;
+    // The walk is over: the frame's position is in SofPos, the caller's position is spent.
+    pos = 0;
     return true;
 }
 
@@ -159,8 +160,8 @@ bool ReadExifTiffInfo(QIODevice &file, JpegInfo &info, qint64 &pos)
     // The TIFF header has to lie inside the APP1 segment, not in whatever follows a short one.
     if (info.App1.Length < minimumExifLength)
         return false;
-    const qint64 tiffOffset = pos - 1 + (tiffHeaderOffset - firstMarkerOffset);
-    const std::optional<QByteArray> bytes = jpeg::readBytes(file, tiffOffset, tiffHeaderSize);
+    pos += tiffHeaderOffset - firstMarkerOffset; // 3 -> 13, the TIFF header
+    const std::optional<QByteArray> bytes = jpeg::readBytes(file, pos - 1, tiffHeaderSize);
     if (!bytes)
         return false;
     const char *data = bytes->constData();
@@ -261,6 +262,6 @@ bool InsertJpegHeader(const QString &fileName, const QByteArray &header)
     if (content.size() < 2 || uint8_t(content[0]) != 0xFF || uint8_t(content[1]) != 0xD8)
         return false;
 
-    return os::replaceFileContents(fileName, {QByteArrayView(header),
-                                              QByteArrayView(content).sliced(2)});
+    return os::replaceFileContents(fileName,
+                                   {QByteArrayView(header), QByteArrayView(content).sliced(2)});
 }

@@ -73,7 +73,8 @@ enum class FrameSearchStart { AtPosition, AfterFirstSegment };
 bool ReadJpegInfo(JpegInfo &info, const QString &fileName, JpegEndCheck checkEnd);
 
 // The marker walk on an open device from the 1-based position pos, which it moves along. With
-// AfterFirstSegment the segment at pos is stepped over first. Sets info.SofPos and info.Seg.
+// AfterFirstSegment the segment at pos is stepped over first. Sets info.SofPos and info.Seg; pos
+// becomes 0 when the frame marker is found.
 bool FindJpegFrameMarker(QIODevice &file, JpegInfo &info, qint64 &pos, FrameSearchStart start);
 
 // The Exif path of the classification: checks the TIFF header that follows the APP1 identifier at

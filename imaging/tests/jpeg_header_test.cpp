@@ -341,16 +341,40 @@ TEST(FindJpegFrameMarker, WalksAnOpenDeviceFromAPosition)
     qint64 pos = 3;
     EXPECT_TRUE(FindJpegFrameMarker(buffer, info, pos, FrameSearchStart::AfterFirstSegment));
     EXPECT_EQ(info.SofPos, frame);
-    EXPECT_EQ(pos, frame);
+    EXPECT_EQ(pos, 0); // the walk ends by spending the position
 
     JpegInfo fromTables;
     pos = 3 + jfifSegment().size();
     EXPECT_TRUE(FindJpegFrameMarker(buffer, fromTables, pos, FrameSearchStart::AtPosition));
     EXPECT_EQ(fromTables.SofPos, frame);
+    EXPECT_EQ(pos, 0);
 
     JpegInfo insideSegment;
     pos = 5; // the APP0 length bytes, not a marker
     EXPECT_FALSE(FindJpegFrameMarker(buffer, insideSegment, pos, FrameSearchStart::AtPosition));
+}
+
+TEST(ReadExifTiffInfo, MovesThePositionToTheTiffHeaderAndSpendsItOnTheFrame)
+{
+    QByteArray valid = syntheticJpeg(exifSegment());
+    QBuffer validBuffer(&valid);
+    ASSERT_TRUE(validBuffer.open(QIODevice::ReadOnly));
+    JpegInfo info;
+    info.App1.Length = uint16_t(exifSegment().size() - 2);
+    qint64 pos = 3;
+    EXPECT_TRUE(ReadExifTiffInfo(validBuffer, info, pos));
+    EXPECT_EQ(info.SofPos, 3 + exifSegment().size());
+    EXPECT_EQ(pos, 0);
+
+    QByteArray badMagic = valid;
+    badMagic[12 + 3] = 43; // "MM" 00 2B
+    QBuffer badBuffer(&badMagic);
+    ASSERT_TRUE(badBuffer.open(QIODevice::ReadOnly));
+    JpegInfo refused;
+    refused.App1.Length = info.App1.Length;
+    pos = 3;
+    EXPECT_FALSE(ReadExifTiffInfo(badBuffer, refused, pos));
+    EXPECT_EQ(pos, 13); // where the TIFF header was read
 }
 
 // ---- End check ----

@@ -16,10 +16,11 @@ namespace gfx {
 namespace {
 
 // Opens a regular file for reading; folders count as no access, as on the platform the
-// program comes from.
+// program comes from, and so does anything else that is no regular file: opening a pipe would
+// wait for a writer, and reading a device need never end. The open itself must not wait.
 Status openForReading(const std::string &path, int *descriptor, int64_t *size)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return statusFromErrno(errno);
     struct stat info
@@ -30,12 +31,12 @@ Status openForReading(const std::string &path, int *descriptor, int64_t *size)
         ::close(fd);
         return statusFromErrno(error);
     }
-    if (S_ISDIR(info.st_mode)) {
+    if (!S_ISREG(info.st_mode)) {
         ::close(fd);
         return Status::AccessDenied;
     }
     *descriptor = fd;
-    *size = S_ISREG(info.st_mode) ? int64_t(info.st_size) : -1;
+    *size = int64_t(info.st_size);
     return Status::Ok;
 }
 

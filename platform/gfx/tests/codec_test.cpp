@@ -14,6 +14,7 @@
 #include <turbojpeg.h>
 
 #include <cstdlib>
+#include <sys/stat.h>
 
 namespace {
 
@@ -120,6 +121,8 @@ TEST_F(EngineTest, FileFailuresMapToTheirStatus)
     writeFile("plain.txt", QByteArray("not an image at all"));
     writeFile("empty.jpg", QByteArray());
     QDir(folder.path()).mkdir("folder.jpg");
+    // Without a writer, opening a pipe for reading would wait for ever.
+    ASSERT_EQ(::mkfifo(path("pipe.jpg").c_str(), 0600), 0);
     struct Case
     {
         QString name;
@@ -129,6 +132,7 @@ TEST_F(EngineTest, FileFailuresMapToTheirStatus)
         {"missing.jpg", Status::FileNotFound},
         {"plain.txt/inner.jpg", Status::FileNotFound}, // a path through a regular file
         {"folder.jpg", Status::AccessDenied},
+        {"pipe.jpg", Status::AccessDenied},
         {"plain.txt", Status::UnknownImageFormat},
         {"empty.jpg", Status::UnknownImageFormat},
     };
