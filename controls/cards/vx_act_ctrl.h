@@ -26,6 +26,7 @@ class PictureBox;
 class VxActCtrl : public forms::UserControl
 {
     Q_OBJECT
+    Q_CLASSINFO("PropertyPages", "ActControl")
     Q_PROPERTY(int ControlCount READ ControlCount WRITE setControlCount)
     Q_PROPERTY(QString CTLClassName READ CTLClassName)
     Q_PROPERTY(QString CTLNames READ CTLNames WRITE setCTLNames)

@@ -2,14 +2,17 @@
 #include "card_fixture.h"
 
 #include "controls/cards/act_control_page.h"
+#include "controls/cards/card_controls.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/fake_services.h"
 #include "platform/forms/list_view.h"
 #include "platform/forms/message_box_codes.h"
+#include "platform/forms/property_page_host.h"
 #include "platform/forms/text_box.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMetaClassInfo>
 #include <QMouseEvent>
 #include <QTreeWidget>
 
@@ -263,6 +266,38 @@ TEST_F(ActControlPageTest, ASemicolonTypedIntoAFieldArrivesAsAComma)
         QCoreApplication::sendEvent(field->lineEdit(), &key);
         EXPECT_EQ(field->Text(), ",") << field->Name().toStdString();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The designer finds the card manager's page through the manager itself, as for the other
+// controls of the family, and the page it gets edits the selected manager.
+TEST_F(CardFixture, TheCardManagerOffersItsListPageToTheDesigner)
+{
+    forms::ScopedServices<forms::FakeServices> services;
+    buildWindow(false);
+    const QMetaObject *meta = cards->metaObject();
+    const int index = meta->indexOfClassInfo("PropertyPages");
+    ASSERT_GE(index, 0);
+    EXPECT_STREQ(meta->classInfo(index).value(), "ActControl");
+
+    forms::PropertyPageHost host;
+    addVxActCtrlPropertyPages(host);
+    ASSERT_EQ(host.pageCount(), 1);
+    auto *page = qobject_cast<ActControl *>(host.page(0));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->Caption(), "Fensterverwaltung");
+    host.setSelectedControls({cards});
+    ASSERT_EQ(page->lv->ListItems().Count(), 3);
+    EXPECT_EQ(page->lv->ListItems().Item(2)->SubItems(ActControl::nameColumn), "boxPRM");
+
+    page->lv->ListItems().Item(2)->setSubItems(ActControl::nameColumn, QString());
+    page->setChanged(true);
+    host.apply();
+    EXPECT_EQ(cards->CTLNames(), "boxSEL;boxDO");
+    EXPECT_EQ(cards->ControlCount(), 2);
 }
 
 } // namespace
