@@ -26,8 +26,8 @@ QString homeDataFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
-// Creates every missing level with mode 0700, as the trash specification asks for the data home
-// and the trash folders (other users must not see what was deleted).
+// Creates every missing level with mode 0700, as the freedesktop.org trash specification asks
+// for the data home and the trash folders (other users must not see what was deleted).
 bool makePrivateFolders(const QString &path)
 {
     if (QFileInfo(path).isDir())
