@@ -20,8 +20,7 @@ QString LngFormatText(int32_t messageId, const QString &text, const QVariantList
 // nothing; the two with results return 0.
 void LngTranslateForm(QWidget *form);
 int32_t LngEnumCaptions(const QList<QObject *> &controls, const QString &keyPrefix,
-                        const QString &controlName, const QString &text,
-                        const QString &namesEntry);
+                        const QString &controlName, const QString &text, const QString &namesEntry);
 int32_t LngSetControlLanguage(const QList<QObject *> &controls, const QString &keyPrefix,
                               const QString &controlName, QWidget *form);
 

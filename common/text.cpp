@@ -81,7 +81,6 @@ QString trimmedOfBlanks(QStringView text)
     return text.sliced(start, end - start).toString();
 }
 
-
 qint32 ReplaceAll(QString &text, const QString &find, const QString &replacement,
                   qint32 compareMode)
 {

@@ -14,13 +14,18 @@ TEST(LngFormatText, WithoutArgumentsTheTextComesBackUnchanged)
 
 TEST(LngFormatText, FillsPlaceholdersInOrder)
 {
-    struct Case { QString text; QVariantList args; QString expected; };
+    struct Case
+    {
+        QString text;
+        QVariantList args;
+        QString expected;
+    };
     const Case cases[] = {
         {"%s und %s", {7, "x"}, "7 und x"},
-        {"%s und %s", {7}, "7 und %s"},             // surplus placeholder stays
-        {"nur %s", {1, 2, 3}, "nur 1"},             // surplus arguments dropped
-        {"%S groß", {"a"}, "a groß"},              // the upper-case form counts too
-        {"%s-%s", {"%s", "b"}, "%s-b"},             // one pass: an argument is never refilled
+        {"%s und %s", {7}, "7 und %s"}, // surplus placeholder stays
+        {"nur %s", {1, 2, 3}, "nur 1"}, // surplus arguments dropped
+        {"%S groß", {"a"}, "a groß"},   // the upper-case form counts too
+        {"%s-%s", {"%s", "b"}, "%s-b"}, // one pass: an argument is never refilled
         {"", {1}, ""},
     };
     for (const Case &c : cases)

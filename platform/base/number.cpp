@@ -2,10 +2,10 @@
 #include "platform/base/number.h"
 
 #include <cfenv>
-#include <cstdlib>
-#include <string>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 namespace base {
 
@@ -33,17 +33,26 @@ std::optional<Integer> checkedRound(double value)
         return std::nullopt;
     const double rounded = roundHalfEven(value);
     // Compare in double: every bound of the types used here is exactly representable.
-    if (rounded < static_cast<double>(std::numeric_limits<Integer>::min())
-        || rounded > static_cast<double>(std::numeric_limits<Integer>::max()))
+    if (rounded < static_cast<double>(std::numeric_limits<Integer>::min()) ||
+        rounded > static_cast<double>(std::numeric_limits<Integer>::max()))
         return std::nullopt;
     return static_cast<Integer>(rounded);
 }
 
 } // namespace
 
-std::optional<int16_t> toInt16(double value) { return checkedRound<int16_t>(value); }
-std::optional<int32_t> toInt32(double value) { return checkedRound<int32_t>(value); }
-std::optional<uint8_t> toByte(double value) { return checkedRound<uint8_t>(value); }
+std::optional<int16_t> toInt16(double value)
+{
+    return checkedRound<int16_t>(value);
+}
+std::optional<int32_t> toInt32(double value)
+{
+    return checkedRound<int32_t>(value);
+}
+std::optional<uint8_t> toByte(double value)
+{
+    return checkedRound<uint8_t>(value);
+}
 
 std::optional<int64_t> toInt64(double value)
 {

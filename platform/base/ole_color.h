@@ -10,7 +10,10 @@ using OleColor = uint32_t;
 
 constexpr OleColor systemColorBase = 0x80000000u;
 
-constexpr bool isSystemColor(OleColor color) { return (color & 0xFF000000u) == systemColorBase; }
+constexpr bool isSystemColor(OleColor color)
+{
+    return (color & 0xFF000000u) == systemColorBase;
+}
 
 constexpr uint32_t rgbColor(uint8_t red, uint8_t green, uint8_t blue)
 {

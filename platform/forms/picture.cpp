@@ -8,7 +8,6 @@ Picture::Picture(const QImage &image, PictureType type)
                  ? image
                  : image.convertToFormat(QImage::Format_ARGB32_Premultiplied))
     , type_(image.isNull() ? PictureType::None : type)
-{
-}
+{}
 
 } // namespace forms

@@ -9,7 +9,13 @@
 
 namespace forms {
 
-enum class PictureType : int16_t { None = 0, Bitmap = 1, Metafile = 2, Icon = 3, EnhancedMetafile = 4 };
+enum class PictureType : int16_t {
+    None = 0,
+    Bitmap = 1,
+    Metafile = 2,
+    Icon = 3,
+    EnhancedMetafile = 4
+};
 
 class Picture
 {

@@ -245,10 +245,10 @@ QVariant convertForProperty(const QJsonValue &value, const QMetaProperty &proper
 QStringList PropertyBag::applyTo(QObject *object) const
 {
     static const QStringList firstNames{
-        QStringLiteral("Left"),      QStringLiteral("Top"),        QStringLiteral("Width"),
-        QStringLiteral("Height"),    QStringLiteral("BorderStyle"), QStringLiteral("ScaleMode"),
+        QStringLiteral("Left"),       QStringLiteral("Top"),         QStringLiteral("Width"),
+        QStringLiteral("Height"),     QStringLiteral("BorderStyle"), QStringLiteral("ScaleMode"),
         QStringLiteral("ScaleWidth"), QStringLiteral("ScaleHeight"), QStringLiteral("ScaleLeft"),
-        QStringLiteral("ScaleTop"),  QStringLiteral("MultiLine"),  QStringLiteral("Style"),
+        QStringLiteral("ScaleTop"),   QStringLiteral("MultiLine"),   QStringLiteral("Style"),
         QStringLiteral("Sorted")};
     QStringList order;
     for (const QString &name : firstNames) {

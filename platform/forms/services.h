@@ -130,8 +130,7 @@ public:
     explicit ScopedServices(Arguments &&...arguments)
         : services_(std::forward<Arguments>(arguments)...)
         , previous_(installServices(&services_))
-    {
-    }
+    {}
     ~ScopedServices() { installServices(previous_); }
     ScopedServices(const ScopedServices &) = delete;
     ScopedServices &operator=(const ScopedServices &) = delete;

@@ -10,8 +10,8 @@ Surface::Surface(QSize size, QRgb fill)
 
 bool Surface::resize(QSize size, QRgb fill)
 {
-    if (size.width() < 1 || size.height() < 1
-        || int64_t(size.width()) * int64_t(size.height()) > maximumPixels) {
+    if (size.width() < 1 || size.height() < 1 ||
+        int64_t(size.width()) * int64_t(size.height()) > maximumPixels) {
         image_ = QImage();
         return false;
     }

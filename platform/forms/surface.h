@@ -33,13 +33,13 @@ public:
     void fill(QRgb color) { image_.fill(color); }
 
     // Drawing state, as a device context kept it.
-    int drawMode = 13;          // 13 copy pen, 10 not-xor pen
-    uint32_t foreColor = 0;     // RGB, red in the low byte
+    int drawMode = 13;      // 13 copy pen, 10 not-xor pen
+    uint32_t foreColor = 0; // RGB, red in the low byte
     uint32_t backColor = 0xFFFFFF;
     uint32_t fillColor = 0;
-    int fillStyle = 1;          // 0 solid, 1 transparent
+    int fillStyle = 1; // 0 solid, 1 transparent
     int drawWidth = 1;
-    QPointF currentPosition;    // in the user scale
+    QPointF currentPosition; // in the user scale
     QFont font;
     // User scale: the surface's pixels map onto this rectangle (left, top, width, height).
     QRectF scale;

@@ -12,9 +12,13 @@ namespace {
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour)
 {
-    struct Case { double value; double expected; };
-    const Case cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, -0}, {-1.5, -2},
-                          {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {1e15 + 0.5, 1e15}};
+    struct Case
+    {
+        double value;
+        double expected;
+    };
+    const Case cases[] = {{0.5, 0},   {1.5, 2},   {2.5, 2},    {3.5, 4},    {-0.5, -0},
+                          {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {1e15 + 0.5, 1e15}};
     for (const Case &c : cases)
         EXPECT_EQ(base::roundHalfEven(c.value), c.expected) << c.value;
 }
@@ -24,7 +28,7 @@ TEST(CheckedConversions, FailOnOverflowNanAndInfinity)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     EXPECT_EQ(base::toInt16(32767.4), int16_t(32767));
-    EXPECT_FALSE(base::toInt16(32767.5)); // rounds to 32768
+    EXPECT_FALSE(base::toInt16(32767.5));                // rounds to 32768
     EXPECT_EQ(base::toInt16(-32768.5), int16_t(-32768)); // rounds to the even -32768
     EXPECT_FALSE(base::toInt16(-32769));
     EXPECT_EQ(base::toByte(254.5), uint8_t(254));
@@ -44,10 +48,15 @@ TEST(CheckedConversions, FailOnOverflowNanAndInfinity)
 
 TEST(LeadingNumber, StopsAtTheFirstOtherCharacter)
 {
-    struct Case { const char16_t *text; double expected; };
-    const Case cases[] = {{u"800px", 800}, {u"abc", 0}, {u"", 0}, {u"  -12.75x", -12.75},
-                          {u"+3", 3}, {u"1.5e3", 1.5}, {u"-", 0}, {u".5", 0.5}, {u"7.", 7},
-                          {u"1 2", 1}, {u"\t42", 42}, {u"--1", 0}, {u"0.1", 0.1}};
+    struct Case
+    {
+        const char16_t *text;
+        double expected;
+    };
+    const Case cases[] = {{u"800px", 800}, {u"abc", 0},     {u"", 0},      {u"  -12.75x", -12.75},
+                          {u"+3", 3},      {u"1.5e3", 1.5}, {u"-", 0},     {u".5", 0.5},
+                          {u"7.", 7},      {u"1 2", 1},     {u"\t42", 42}, {u"--1", 0},
+                          {u"0.1", 0.1}};
     for (const Case &c : cases)
         EXPECT_EQ(base::leadingNumber(QStringView(c.text)), c.expected)
             << QString::fromUtf16(c.text).toStdString();

@@ -21,7 +21,9 @@ TEST(ProgressBarPainting, TheFilledPartGrowsWithTheValue)
     bar->Move(0, 0, 200 * 15, 20 * 15);
     form.show();
     QApplication::processEvents();
-    const auto pixelAt = [bar](int x) { return bar->progressBar()->grab().toImage().pixelColor(x, 10); };
+    const auto pixelAt = [bar](int x) {
+        return bar->progressBar()->grab().toImage().pixelColor(x, 10);
+    };
     bar->setValue(0);
     const QColor emptyLeft = pixelAt(20);
     const QColor emptyRight = pixelAt(180);
