@@ -26,7 +26,7 @@ QString homeDataFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
 }
 
-// Creates every missing level with mode 0700, as the freedesktop.org trash specification asks
+// Creates every missing level with mode 0700, as the freedesktop.org trash standard asks
 // for the data home and the trash folders (other users must not see what was deleted).
 bool makePrivateFolders(const QString &path)
 {

@@ -68,7 +68,7 @@ TEST_F(Trash, MovesTheFileIntoTheHomeTrashWithItsInfo)
     EXPECT_TRUE(infoText.contains("Path=" + QFile::encodeName(path) + "\n")) << infoText.data();
     EXPECT_TRUE(workingFolderIsEmpty());
 
-    // Created for the user alone, as the freedesktop.org trash specification asks.
+    // Created for the user alone, as the freedesktop.org trash standard asks.
     for (const QString &folder : {dataHome(), dataHome() + "/Trash", dataHome() + "/Trash/files",
                                   dataHome() + "/Trash/info"}) {
         struct stat status = {};
