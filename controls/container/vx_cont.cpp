@@ -1,6 +1,8 @@
 // controls/container: VxCont's parts, its properties and their range rules.
 #include "controls/container/vx_cont.h"
 
+#include "controls/frame/property_range.h"
+
 #include "controls/container/pixel_line_element.h"
 #include "controls/frame/control_about.h"
 #include "controls/frame/control_protocol.h"
@@ -181,13 +183,8 @@ void VxCont::ShowPropertyError(const QString &message) const
 void VxCont::checkRange(const char *property, int32_t &value, int32_t lower, int32_t upper,
                         int32_t replacement) const
 {
-    if (value >= lower && value <= upper)
-        return;
-    ShowPropertyError(QStringLiteral("Die '%1' Eigenschaft muß zwischen %2 und %3 liegen !")
-                          .arg(QLatin1String(property))
-                          .arg(lower)
-                          .arg(upper));
-    value = replacement;
+    EnforcePropertyRange(value, lower, upper, replacement, QLatin1String(property), CTLClassName(),
+                         IsUserMode());
 }
 
 // ---------------------------------------------------------------------------------------------

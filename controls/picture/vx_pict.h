@@ -368,7 +368,6 @@ private:
     void ShowPictureFrameLines();
     void InitBorderLineArray();
     base::OleColor GetContrastTextColor() const;
-    void ShowRangeError(const QString &text);
     bool CheckUserMode() const;
 
     // Display size (vx_pict_zoom.cpp).

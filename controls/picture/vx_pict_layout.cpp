@@ -2,6 +2,8 @@
 // place in it, the four lines round the picture and the file name beside it.
 #include "controls/picture/vx_pict.h"
 
+#include "controls/frame/property_range.h"
+
 #include "common/colors.h"
 #include "controls/frame/border_line.h"
 #include "controls/frame/line_control_border.h"
@@ -30,23 +32,11 @@ int32_t roundToInt(double value)
     return base::toInt32(value).value_or(0);
 }
 
-bool inRange(int16_t value, int16_t minimum, int16_t maximum)
-{
-    return value >= minimum && value <= maximum;
-}
-
 } // namespace
 
 bool VxPict::CheckUserMode() const
 {
     return Ambient().UserMode;
-}
-
-void VxPict::ShowRangeError(const QString &text)
-{
-    if (!CheckUserMode())
-        forms::MsgBox(text, forms::MsgBoxStyle::Critical | forms::MsgBoxStyle::OkOnly,
-                      CTLClassName());
 }
 
 base::OleColor VxPict::GetContrastTextColor() const
@@ -289,10 +279,8 @@ void VxPict::setLightBorders(bool lightBorders)
 
 void VxPict::setOuterOffset(int16_t &outerOffset)
 {
-    if (!inRange(outerOffset, 0, 16)) {
-        ShowRangeError(u"Die 'OuterOffset' Eigenschaft muß zwischen 0 und 16 liegen !"_s);
-        outerOffset = 0;
-    }
+    EnforcePropertyRange<int16_t>(outerOffset, 0, 16, 0, u"OuterOffset"_s, CTLClassName(),
+                                  CheckUserMode());
     outerOffset_ = outerOffset;
     RedrawControl();
     PropertyChanged(u"OuterOffset"_s);
@@ -318,10 +306,8 @@ void VxPict::setBorderStyle(int32_t borderStyle)
 
 void VxPict::setBorderWidth(int16_t &borderWidth)
 {
-    if (!inRange(borderWidth, 0, 32)) {
-        ShowRangeError(u"Die 'BorderWidth' Eigenschaft muß zwischen 0 und 32 liegen !"_s);
-        borderWidth = 0;
-    }
+    EnforcePropertyRange<int16_t>(borderWidth, 0, 32, 0, u"BorderWidth"_s, CTLClassName(),
+                                  CheckUserMode());
     borderWidth_ = borderWidth;
     RedrawControl();
     PropertyChanged(u"BorderWidth"_s);
@@ -336,10 +322,8 @@ void VxPict::setThumbnailHeight(int16_t height)
 
 void VxPict::setPictureOffset(int16_t &pictureOffset)
 {
-    if (!inRange(pictureOffset, 0, 32)) {
-        ShowRangeError(u"Die 'PictureOffset' Eigenschaft muß zwischen 0 und 32 liegen !"_s);
-        pictureOffset = 6;
-    }
+    EnforcePropertyRange<int16_t>(pictureOffset, 0, 32, 6, u"PictureOffset"_s, CTLClassName(),
+                                  CheckUserMode());
     pictureOffset_ = pictureOffset;
     RedrawControl();
     PropertyChanged(u"PictureOffset"_s);
@@ -368,10 +352,8 @@ void VxPict::setFrameOuter(bool frameOuter)
 
 void VxPict::setFrameWidth(int16_t &frameWidth)
 {
-    if (!inRange(frameWidth, 0, 16)) {
-        ShowRangeError(u"Die 'FrameWidth' Eigenschaft muß zwischen 0 und 16 liegen !"_s);
-        frameWidth = 0;
-    }
+    EnforcePropertyRange<int16_t>(frameWidth, 0, 16, 0, u"FrameWidth"_s, CTLClassName(),
+                                  CheckUserMode());
     frameWidth_ = frameWidth;
     RedrawControl();
     PropertyChanged(u"FrameWidth"_s);
