@@ -2,6 +2,9 @@
 // scans that the reduced image needs.
 #include "platform/gfx/jpeg_progressive.h"
 
+#include "platform/gfx/jpeg_compact_decoder.h"
+#include "platform/gfx/jpeg_scaled_transform.h"
+
 // jpeglib.h needs size_t and FILE declared first.
 #include <cstdio>
 #include <jerror.h>
@@ -20,13 +23,6 @@
 namespace gfx {
 
 namespace {
-
-// Zig-zag index -> row * 8 + column.
-constexpr int naturalOrder[64] = {
-    0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,  12, 19, 26, 33, 40, 48,
-    41, 34, 27, 20, 13, 6,  7,  14, 21, 28, 35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23,
-    30, 37, 44, 51, 58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63,
-};
 
 constexpr int maximumFrameComponents = 10; // as libjpeg accepts
 
@@ -390,7 +386,8 @@ bool decodeRows(Decoder &decoder, Image &image)
     return true;
 }
 
-Status readLayout(const uint8_t *data, size_t size, JpegLayout *layout)
+Status readLayout(const uint8_t *data, size_t size, JpegLayout *layout,
+                  const JpegSegmentVisitor &visit)
 {
     *layout = JpegLayout();
     if (size < 4 || data[0] != 0xFF || data[1] != 0xD8)
@@ -425,6 +422,8 @@ Status readLayout(const uint8_t *data, size_t size, JpegLayout *layout)
         const uint8_t *segment = data + at + 2;
         const size_t segmentLength = length - 2;
         at += length;
+        if (visit && !visit(marker, segment, segmentLength))
+            return Status::GenericError;
         if (isFrameMarker(marker)) {
             if (haveFrame || segmentLength < 6)
                 return Status::GenericError;
@@ -455,10 +454,11 @@ Status readLayout(const uint8_t *data, size_t size, JpegLayout *layout)
 
 } // namespace
 
-Status readJpegLayout(const uint8_t *data, size_t size, JpegLayout *layout)
+Status readJpegLayout(const uint8_t *data, size_t size, JpegLayout *layout,
+                      const JpegSegmentVisitor &visit)
 {
     try {
-        return readLayout(data, size, layout);
+        return readLayout(data, size, layout, visit);
     } catch (const std::bad_alloc &) {
         *layout = JpegLayout();
         return Status::OutOfMemory;
@@ -467,13 +467,7 @@ Status readJpegLayout(const uint8_t *data, size_t size, JpegLayout *layout)
 
 uint64_t coefficientsForTransformSize(int size)
 {
-    uint64_t mask = 0;
-    for (int k = 0; k < 64; ++k) {
-        const int row = naturalOrder[k] / 8, column = naturalOrder[k] % 8;
-        if (row < size && column < size)
-            mask |= uint64_t(1) << k;
-    }
-    return mask;
+    return lowFrequencyCorner(size, size);
 }
 
 std::vector<bool> chooseScans(const std::vector<JpegScan> &scans,
@@ -573,6 +567,8 @@ std::optional<Status> decodeReducedProgressiveJpeg(const uint8_t *data, size_t s
     *result = ReducedJpeg();
     if (eighths < 1 || eighths > 7)
         return std::nullopt;
+    if (std::optional<Status> status = decodeCompactProgressiveJpeg(data, size, eighths, result))
+        return status;
     try {
         return decodeReduced(data, size, eighths, result);
     } catch (const std::bad_alloc &) {

@@ -29,6 +29,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -62,7 +63,12 @@ struct JpegLayout
 // of every scan to the marker after it, without decoding. GenericError when the structure is
 // broken (no frame, a segment or scan cut off, no end-of-image marker, an invalid scan header)
 // or there are more than maximumJpegScans scans; OutOfMemory when the scan list cannot be had.
-Status readJpegLayout(const uint8_t *data, size_t size, JpegLayout *layout);
+// visit, when given, sees every marker segment in file order (a scan's header before the scan
+// is added); returning false ends the walk with GenericError.
+using JpegSegmentVisitor =
+    std::function<bool(uint8_t marker, const uint8_t *segment, size_t length)>;
+Status readJpegLayout(const uint8_t *data, size_t size, JpegLayout *layout,
+                      const JpegSegmentVisitor &visit = {});
 
 // The coefficients (bit k = zig-zag index k) an n x n inverse transform is given, n in 1..8.
 uint64_t coefficientsForTransformSize(int size);

@@ -1,0 +1,440 @@
+// platform/gfx: reduced progressive decoding with the compact coefficient store, the scans of
+// each component on a thread of their own and the output in parallel bands.
+#include "platform/gfx/jpeg_compact_decoder.h"
+
+#include "platform/gfx/jpeg_coefficients.h"
+#include "platform/gfx/jpeg_huffman.h"
+#include "platform/gfx/jpeg_scaled_transform.h"
+#include "platform/gfx/parallel_bands.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+namespace gfx {
+
+namespace {
+
+constexpr uint8_t progressiveHuffmanFrame = 0xC2;
+
+bool isFrameMarker(uint8_t marker)
+{
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+}
+
+struct FrameComponent
+{
+    int id = 0;
+    int horizontalSampling = 1;
+    int verticalSampling = 1;
+    int quantizationTable = 0;
+    bool quantizationLatched = false;
+    std::array<uint16_t, 64> quantization{};
+};
+
+// The tables and restart interval in force at one scan.
+struct ScanSetting
+{
+    int restartInterval = 0;
+    std::array<int, 4> dcTableIndex{};
+    int acTableIndex = 0;
+    std::vector<HuffmanTable> tables; // the DC tables by scan component, or the AC table
+};
+
+// What the segments before and between the scans define, collected during the layout walk.
+class HeaderReader
+{
+public:
+    bool visit(uint8_t marker, const uint8_t *segment, size_t length)
+    {
+        if (isFrameMarker(marker))
+            return readFrame(marker, segment, length);
+        switch (marker) {
+        case 0xC4:
+            return readHuffmanTables(segment, length);
+        case 0xDB:
+            return readQuantizationTables(segment, length);
+        case 0xDD:
+            if (length != 2)
+                return false;
+            restartInterval_ = segment[0] << 8 | segment[1];
+            return true;
+        case 0xE0:
+            if (length >= 14 && std::memcmp(segment, "JFIF", 5) == 0)
+                sawJfif = true;
+            return true;
+        case 0xEE:
+            if (length >= 12 && std::memcmp(segment, "Adobe", 5) == 0)
+                sawAdobe = true;
+            return true;
+        case 0xDA:
+            return readScanHeader(segment, length);
+        default:
+            return true;
+        }
+    }
+
+    uint8_t frameMarker = 0;
+    int precision = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<FrameComponent> components;
+    bool sawJfif = false;
+    bool sawAdobe = false;
+    bool quantizationMissing = false;
+    std::vector<ScanSetting> scans;
+
+private:
+    bool readFrame(uint8_t marker, const uint8_t *segment, size_t length)
+    {
+        // The layout walk has checked the component count against the length.
+        if (length < 6)
+            return false;
+        frameMarker = marker;
+        precision = segment[0];
+        height = segment[1] << 8 | segment[2];
+        width = segment[3] << 8 | segment[4];
+        const int count = segment[5];
+        if (length < size_t(6 + 3 * count))
+            return false;
+        for (int i = 0; i < count; ++i) {
+            FrameComponent component;
+            component.id = segment[6 + 3 * i];
+            component.horizontalSampling = segment[7 + 3 * i] >> 4;
+            component.verticalSampling = segment[7 + 3 * i] & 15;
+            component.quantizationTable = segment[8 + 3 * i];
+            components.push_back(component);
+        }
+        return true;
+    }
+
+    bool readHuffmanTables(const uint8_t *segment, size_t length)
+    {
+        size_t at = 0;
+        while (at < length) {
+            if (length - at < 17)
+                return false;
+            const int tableClass = segment[at] >> 4, index = segment[at] & 15;
+            if (tableClass > 1 || index > 3)
+                return false;
+            const uint8_t *counts = segment + at + 1;
+            size_t total = 0;
+            for (int i = 0; i < 16; ++i)
+                total += counts[i];
+            if (total > 256 || length - at - 17 < total)
+                return false;
+            HuffmanTable &table =
+                tableClass == 0 ? dcTables_[size_t(index)] : acTables_[size_t(index)];
+            // A table that cannot be built stays undefined: a scan that uses it fails.
+            buildHuffmanTable(counts, segment + at + 17, &table);
+            at += 17 + total;
+        }
+        return true;
+    }
+
+    bool readQuantizationTables(const uint8_t *segment, size_t length)
+    {
+        size_t at = 0;
+        while (at < length) {
+            const int wide = segment[at] >> 4, index = segment[at] & 15;
+            if (wide > 1 || index > 3)
+                return false;
+            const size_t bytes = wide ? 128 : 64;
+            if (length - at - 1 < bytes)
+                return false;
+            std::array<uint16_t, 64> &table = quantization_[size_t(index)];
+            for (size_t k = 0; k < 64; ++k)
+                table[k] = wide ? uint16_t(segment[at + 1 + 2 * k] << 8 | segment[at + 2 + 2 * k])
+                                : segment[at + 1 + k];
+            quantizationDefined_[size_t(index)] = true;
+            at += 1 + bytes;
+        }
+        return true;
+    }
+
+    bool readScanHeader(const uint8_t *segment, size_t length)
+    {
+        ScanSetting setting;
+        setting.restartInterval = restartInterval_;
+        // An invalid header fails the layout walk right after this.
+        if (length < 1 || length < size_t(1 + 2 * segment[0] + 3) || segment[0] > 4) {
+            scans.push_back(std::move(setting));
+            return true;
+        }
+        const int count = segment[0];
+        const uint8_t *parameters = segment + 1 + 2 * count;
+        const bool dcFirst = parameters[0] == 0 && (parameters[2] >> 4) == 0;
+        const bool ac = parameters[0] != 0;
+        for (int i = 0; i < count; ++i) {
+            const int id = segment[1 + 2 * i];
+            for (FrameComponent &component : components) {
+                if (component.id != id || component.quantizationLatched)
+                    continue;
+                // As decoders do: a component's table is taken at its first scan.
+                const int table = component.quantizationTable;
+                if (table > 3 || !quantizationDefined_[size_t(table)]) {
+                    quantizationMissing = true;
+                } else {
+                    component.quantization = quantization_[size_t(table)];
+                    component.quantizationLatched = true;
+                }
+            }
+            const int dcIndex = segment[2 + 2 * i] >> 4, acIndex = segment[2 + 2 * i] & 15;
+            const HuffmanTable undefined;
+            if (dcFirst)
+                setting.tables.push_back(dcIndex <= 3 ? dcTables_[size_t(dcIndex)] : undefined);
+            if (ac && i == 0)
+                setting.tables.push_back(acIndex <= 3 ? acTables_[size_t(acIndex)] : undefined);
+        }
+        scans.push_back(std::move(setting));
+        return true;
+    }
+
+    int restartInterval_ = 0;
+    std::array<HuffmanTable, 4> dcTables_{};
+    std::array<HuffmanTable, 4> acTables_{};
+    std::array<std::array<uint16_t, 64>, 4> quantization_{};
+    std::array<bool, 4> quantizationDefined_{};
+};
+
+int divideRoundingUp(int numerator, int denominator)
+{
+    return (numerator + denominator - 1) / denominator;
+}
+
+bool takesFile(const HeaderReader &header, int eighths)
+{
+    if (eighths != 1 && eighths != 2 && eighths != 4)
+        return false;
+    if (header.frameMarker != progressiveHuffmanFrame || header.precision != 8 || header.sawAdobe)
+        return false;
+    if (header.components.size() == 1)
+        return true;
+    if (header.components.size() != 3)
+        return false;
+    // Without JFIF, components named R, G, B hold RGB.
+    if (!header.sawJfif && header.components[0].id == 'R' && header.components[1].id == 'G' &&
+        header.components[2].id == 'B')
+        return false;
+    for (const FrameComponent &component : header.components) {
+        if (component.horizontalSampling < 1 || component.horizontalSampling > 2 ||
+            component.verticalSampling < 1 || component.verticalSampling > 2)
+            return false;
+    }
+    return true;
+}
+
+using ByteBuffer = std::unique_ptr<uint8_t[]>;
+
+struct Plane
+{
+    ByteBuffer pixels;
+    ptrdiff_t stride = 0;
+};
+
+std::optional<Status> decodeCompact(const uint8_t *data, size_t size, int eighths,
+                                    ReducedJpeg *result)
+{
+    HeaderReader header;
+    JpegLayout layout;
+    const Status walked = readJpegLayout(
+        data, size, &layout, [&header](uint8_t marker, const uint8_t *segment, size_t length) {
+            return header.visit(marker, segment, length);
+        });
+    if (walked != Status::Ok)
+        return walked;
+    if (!takesFile(header, eighths) || !layout.progressive ||
+        layout.scans.front().spectralStart != 0 || header.scans.size() != layout.scans.size())
+        return std::nullopt;
+    if (header.quantizationMissing)
+        return Status::GenericError;
+
+    const int componentCount = int(header.components.size());
+    const size_t componentSlots = header.components.size();
+    int maximumHorizontal = 1, maximumVertical = 1;
+    if (componentCount > 1) {
+        for (const FrameComponent &component : header.components) {
+            maximumHorizontal = std::max(maximumHorizontal, component.horizontalSampling);
+            maximumVertical = std::max(maximumVertical, component.verticalSampling);
+        }
+    }
+    McuGrid grid{divideRoundingUp(header.width, 8 * maximumHorizontal),
+                 divideRoundingUp(header.height, 8 * maximumVertical)};
+
+    std::vector<ComponentCoefficients> coefficients(componentSlots);
+    std::vector<int> transformColumns(componentSlots), transformRows(componentSlots);
+    std::vector<uint64_t> needed(componentSlots);
+    for (int c = 0; c < componentCount; ++c) {
+        ComponentCoefficients &component = coefficients[size_t(c)];
+        const FrameComponent &frame = header.components[size_t(c)];
+        const int horizontal = componentCount > 1 ? frame.horizontalSampling : 1;
+        const int vertical = componentCount > 1 ? frame.verticalSampling : 1;
+        component.horizontalSampling = horizontal;
+        component.verticalSampling = vertical;
+        component.blocksWide =
+            divideRoundingUp(divideRoundingUp(header.width * horizontal, maximumHorizontal), 8);
+        component.blocksHigh =
+            divideRoundingUp(divideRoundingUp(header.height * vertical, maximumVertical), 8);
+        component.storedWide = grid.across * horizontal;
+        component.storedHigh = grid.down * vertical;
+        // A component sampled more coarsely is scaled up by a larger transform, so that every
+        // plane comes out at the size of the output.
+        transformColumns[size_t(c)] = eighths * maximumHorizontal / horizontal;
+        transformRows[size_t(c)] = eighths * maximumVertical / vertical;
+        needed[size_t(c)] =
+            lowFrequencyCorner(transformColumns[size_t(c)], transformRows[size_t(c)]);
+    }
+
+    const std::vector<bool> read = chooseScans(layout.scans, needed);
+    std::vector<uint64_t> keep(componentSlots);
+    for (int c = 0; c < componentCount; ++c)
+        keep[size_t(c)] = coefficientsReadByScaledTransform(transformColumns[size_t(c)],
+                                                            transformRows[size_t(c)]);
+    std::vector<CoefficientScan> dcScans;
+    std::vector<std::vector<CoefficientScan>> acScans(componentSlots);
+    for (size_t i = 0; i < layout.scans.size(); ++i) {
+        (read[i] ? result->scansRead : result->scansSkipped)++;
+        if (!read[i])
+            continue;
+        const JpegScan &scan = layout.scans[i];
+        const ScanSetting &setting = header.scans[i];
+        CoefficientScan decoded;
+        decoded.data = data;
+        decoded.begin = scan.start + 2 + size_t(data[scan.start + 2] << 8 | data[scan.start + 3]);
+        decoded.end = scan.end;
+        decoded.restartInterval = setting.restartInterval;
+        decoded.componentCount = scan.componentCount;
+        decoded.components = scan.components;
+        decoded.spectralStart = scan.spectralStart;
+        decoded.spectralEnd = scan.spectralEnd;
+        decoded.successiveHigh = scan.successiveHigh;
+        decoded.successiveLow = scan.successiveLow;
+        for (const HuffmanTable &table : setting.tables) {
+            if (!table.defined)
+                return Status::GenericError;
+        }
+        if (scan.spectralStart == 0) {
+            if (scan.successiveHigh == 0) {
+                for (int c = 0; c < scan.componentCount; ++c)
+                    decoded.dcTables[size_t(c)] = &setting.tables[size_t(c)];
+            }
+            dcScans.push_back(decoded);
+        } else {
+            decoded.acTable = &setting.tables[0];
+            const int component = scan.components[0];
+            // A refinement needs to know which coefficients of its band are non-zero.
+            if (scan.successiveHigh != 0) {
+                for (int k = scan.spectralStart; k <= scan.spectralEnd; ++k)
+                    keep[size_t(component)] |= uint64_t(1) << k;
+            }
+            acScans[size_t(component)].push_back(decoded);
+        }
+    }
+    for (int c = 0; c < componentCount; ++c) {
+        if (const Status status = coefficients[size_t(c)].allocate(keep[size_t(c)]);
+            status != Status::Ok)
+            return status;
+    }
+
+    // The DC scans on one thread, the AC scans of each component on another.
+    runInBands(componentCount + 1, 1, [&](int begin, int end) {
+        for (int task = begin; task < end; ++task) {
+            if (task == 0) {
+                for (const CoefficientScan &scan : dcScans)
+                    decodeDcScan(scan, grid, coefficients.data());
+            } else {
+                for (const CoefficientScan &scan : acScans[size_t(task - 1)])
+                    decodeAcScan(scan, &coefficients[size_t(task - 1)]);
+            }
+        }
+        return true;
+    });
+
+    const int outputWidth = divideRoundingUp(header.width * eighths, 8);
+    const int outputHeight = divideRoundingUp(header.height * eighths, 8);
+    if (const Status status = result->pixels.allocate(outputWidth, outputHeight);
+        status != Status::Ok)
+        return status;
+    std::vector<ScaledTransform> transforms;
+    std::vector<Plane> planes(componentSlots);
+    for (int c = 0; c < componentCount; ++c) {
+        const ComponentCoefficients &component = coefficients[size_t(c)];
+        transforms.emplace_back(transformColumns[size_t(c)], transformRows[size_t(c)],
+                                header.components[size_t(c)].quantization,
+                                component.slotOfCoefficient, component.slotCount);
+        Plane &plane = planes[size_t(c)];
+        plane.stride = ptrdiff_t(component.storedWide) * transformColumns[size_t(c)];
+        const size_t bytes =
+            size_t(plane.stride) * size_t(component.storedHigh) * size_t(transformRows[size_t(c)]);
+        plane.pixels.reset(new (std::nothrow) uint8_t[bytes]);
+        if (!plane.pixels) {
+            result->pixels = Image();
+            return Status::OutOfMemory;
+        }
+    }
+
+    const YCbCrToBgra colors;
+    const int rowsPerMcu = eighths * maximumVertical;
+    const int minimumMcuRows = std::max(1, (64 * 1024) / std::max(1, outputWidth * rowsPerMcu));
+    Image &image = result->pixels;
+    runInBands(grid.down, minimumMcuRows, [&](int begin, int end) {
+        for (int c = 0; c < componentCount; ++c) {
+            const ComponentCoefficients &component = coefficients[size_t(c)];
+            const ScaledTransform &transform = transforms[size_t(c)];
+            const Plane &plane = planes[size_t(c)];
+            for (int row = begin * component.verticalSampling;
+                 row < end * component.verticalSampling; ++row) {
+                const int16_t *dc = component.dc.get() + ptrdiff_t(row) * component.storedWide;
+                uint8_t *output =
+                    plane.pixels.get() + ptrdiff_t(row) * transform.rows() * plane.stride;
+                for (int column = 0; column < component.storedWide; ++column)
+                    transform.apply(dc[column],
+                                    component.slotCount > 0 ? component.blockAc(row, column)
+                                                            : nullptr,
+                                    output + ptrdiff_t(column) * transform.columns(), plane.stride);
+            }
+        }
+        const int lastRow = std::min(outputHeight, end * rowsPerMcu);
+        for (int y = begin * rowsPerMcu; y < lastRow; ++y) {
+            if (componentCount == 1) {
+                grayToBgraRow(planes[0].pixels.get() + ptrdiff_t(y) * planes[0].stride, outputWidth,
+                              image.row(y));
+            } else {
+                colors.convertRow(planes[0].pixels.get() + ptrdiff_t(y) * planes[0].stride,
+                                  planes[1].pixels.get() + ptrdiff_t(y) * planes[1].stride,
+                                  planes[2].pixels.get() + ptrdiff_t(y) * planes[2].stride,
+                                  outputWidth, image.row(y));
+            }
+        }
+        return true;
+    });
+    return Status::Ok;
+}
+
+} // namespace
+
+std::optional<Status> decodeCompactProgressiveJpeg(const uint8_t *data, size_t size, int eighths,
+                                                   ReducedJpeg *result)
+{
+    *result = ReducedJpeg();
+    try {
+        std::optional<Status> status = decodeCompact(data, size, eighths, result);
+        if (status != Status::Ok) {
+            const int read = result->scansRead, skipped = result->scansSkipped;
+            *result = ReducedJpeg();
+            if (!status)
+                return std::nullopt;
+            result->scansRead = read;
+            result->scansSkipped = skipped;
+        }
+        return status;
+    } catch (const std::bad_alloc &) {
+        *result = ReducedJpeg();
+        return Status::OutOfMemory;
+    }
+}
+
+} // namespace gfx
