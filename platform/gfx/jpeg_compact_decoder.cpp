@@ -67,8 +67,10 @@ public:
                 sawJfif = true;
             return true;
         case 0xEE:
-            if (length >= 12 && std::memcmp(segment, "Adobe", 5) == 0)
+            if (length >= 12 && std::memcmp(segment, "Adobe", 5) == 0) {
                 sawAdobe = true;
+                adobeTransform = segment[11];
+            }
             return true;
         case 0xDA:
             return readScanHeader(segment, length);
@@ -84,6 +86,7 @@ public:
     std::vector<FrameComponent> components;
     bool sawJfif = false;
     bool sawAdobe = false;
+    int adobeTransform = 0;
     bool quantizationMissing = false;
     std::vector<ScanSetting> scans;
 
@@ -209,16 +212,21 @@ bool takesFile(const HeaderReader &header, int eighths)
 {
     if (eighths != 1 && eighths != 2 && eighths != 4)
         return false;
-    if (header.frameMarker != progressiveHuffmanFrame || header.precision != 8 || header.sawAdobe)
+    if (header.frameMarker != progressiveHuffmanFrame || header.precision != 8)
         return false;
     if (header.components.size() == 1)
         return true;
     if (header.components.size() != 3)
         return false;
-    // Without JFIF, components named R, G, B hold RGB.
-    if (!header.sawJfif && header.components[0].id == 'R' && header.components[1].id == 'G' &&
-        header.components[2].id == 'B')
-        return false;
+    // Three components hold YCbCr unless, without JFIF, an Adobe segment says otherwise or
+    // (without either) they are named R, G, B.
+    if (!header.sawJfif) {
+        if (header.sawAdobe && header.adobeTransform != 1)
+            return false;
+        if (!header.sawAdobe && header.components[0].id == 'R' && header.components[1].id == 'G' &&
+            header.components[2].id == 'B')
+            return false;
+    }
     for (const FrameComponent &component : header.components) {
         if (component.horizontalSampling < 1 || component.horizontalSampling > 2 ||
             component.verticalSampling < 1 || component.verticalSampling > 2)
