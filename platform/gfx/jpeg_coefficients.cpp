@@ -13,16 +13,11 @@ Status ComponentCoefficients::allocate(uint64_t keep)
             slotOfCoefficient[size_t(k)] = int8_t(slotCount++);
     }
     const size_t blocks = size_t(storedWide) * size_t(storedHigh);
-    // calloc hands large blocks over as fresh zero pages: nothing is cleared twice, and the
-    // pages are touched first by the threads that decode into them.
-    dc.reset(static_cast<int16_t *>(std::calloc(blocks, sizeof(int16_t))));
-    if (!dc)
+    if (!dcMemory_.allocate(blocks * sizeof(int16_t)) ||
+        !acMemory_.allocate(blocks * size_t(slotCount) * sizeof(int16_t)))
         return Status::OutOfMemory;
-    if (slotCount > 0) {
-        ac.reset(static_cast<int16_t *>(std::calloc(blocks * size_t(slotCount), sizeof(int16_t))));
-        if (!ac)
-            return Status::OutOfMemory;
-    }
+    dc = static_cast<int16_t *>(dcMemory_.data());
+    ac = slotCount > 0 ? static_cast<int16_t *>(acMemory_.data()) : nullptr;
     return Status::Ok;
 }
 

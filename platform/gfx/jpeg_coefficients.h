@@ -9,11 +9,10 @@
 
 #include "platform/gfx/jpeg_huffman.h"
 #include "platform/gfx/status.h"
+#include "platform/gfx/zeroed_memory.h"
 
 #include <array>
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 
 namespace gfx {
 
@@ -31,19 +30,20 @@ struct ComponentCoefficients
     std::array<int8_t, 64> slotOfCoefficient{};
     int slotCount = 0;
 
-    struct FreeMemory
-    {
-        void operator()(int16_t *memory) const { std::free(memory); }
-    };
-    std::unique_ptr<int16_t[], FreeMemory> dc; // storedWide x storedHigh
-    std::unique_ptr<int16_t[], FreeMemory> ac; // slotCount per block, blocks as dc
+private:
+    ZeroedMemory dcMemory_;
+    ZeroedMemory acMemory_;
+
+public:
+    int16_t *dc = nullptr; // storedWide x storedHigh
+    int16_t *ac = nullptr; // slotCount per block, blocks as dc
 
     // Keeps the coefficients of `keep` (bit k = zig-zag index k; the DC is always kept) and
     // takes zeroed memory for them. OutOfMemory when it cannot be had.
     Status allocate(uint64_t keep);
     int16_t *blockAc(int row, int column) const
     {
-        return ac.get() + (size_t(row) * size_t(storedWide) + size_t(column)) * size_t(slotCount);
+        return ac + (size_t(row) * size_t(storedWide) + size_t(column)) * size_t(slotCount);
     }
 };
 

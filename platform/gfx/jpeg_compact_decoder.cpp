@@ -297,10 +297,18 @@ std::optional<Status> decodeCompact(const uint8_t *data, size_t size, int eighth
     }
 
     const std::vector<bool> read = chooseScans(layout.scans, needed);
+    // What the transform reads of what the scans that are read carry: the rest stays zero.
     std::vector<uint64_t> keep(componentSlots);
+    for (size_t i = 0; i < layout.scans.size(); ++i) {
+        const JpegScan &scan = layout.scans[i];
+        if (read[i] && scan.spectralStart > 0) {
+            for (int k = scan.spectralStart; k <= scan.spectralEnd; ++k)
+                keep[size_t(scan.components[0])] |= uint64_t(1) << k;
+        }
+    }
     for (int c = 0; c < componentCount; ++c)
-        keep[size_t(c)] = coefficientsReadByScaledTransform(transformColumns[size_t(c)],
-                                                            transformRows[size_t(c)]);
+        keep[size_t(c)] &= coefficientsReadByScaledTransform(transformColumns[size_t(c)],
+                                                             transformRows[size_t(c)]);
     std::vector<CoefficientScan> dcScans;
     std::vector<std::vector<CoefficientScan>> acScans(componentSlots);
     for (size_t i = 0; i < layout.scans.size(); ++i) {
@@ -395,7 +403,7 @@ std::optional<Status> decodeCompact(const uint8_t *data, size_t size, int eighth
             const Plane &plane = planes[size_t(c)];
             for (int row = begin * component.verticalSampling;
                  row < end * component.verticalSampling; ++row) {
-                const int16_t *dc = component.dc.get() + ptrdiff_t(row) * component.storedWide;
+                const int16_t *dc = component.dc + ptrdiff_t(row) * component.storedWide;
                 uint8_t *output =
                     plane.pixels.get() + ptrdiff_t(row) * transform.rows() * plane.stride;
                 for (int column = 0; column < component.storedWide; ++column)

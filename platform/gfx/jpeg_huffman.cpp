@@ -38,48 +38,4 @@ bool buildHuffmanTable(const uint8_t counts[16], const uint8_t *symbols, Huffman
     return true;
 }
 
-void BitReader::refill()
-{
-    while (bitCount_ <= 56) {
-        uint64_t byte = 0;
-        if (!atMarker_ && position_ < end_) {
-            byte = data_[position_];
-            if (byte != 0xFF) {
-                ++position_;
-            } else if (position_ + 1 < end_ && data_[position_ + 1] == 0x00) {
-                position_ += 2;
-            } else {
-                // A marker: the data of this interval ends here.
-                atMarker_ = true;
-                byte = 0;
-            }
-        }
-        buffer_ |= byte << (56 - bitCount_);
-        bitCount_ += 8;
-    }
-}
-
-void BitReader::restart()
-{
-    buffer_ = 0;
-    bitCount_ = 0;
-    // Normally the reader stopped right at the restart marker; after damaged data, look for
-    // the next one.
-    while (position_ + 1 < end_) {
-        if (data_[position_] == 0xFF) {
-            const uint8_t next = data_[position_ + 1];
-            if (next >= 0xD0 && next <= 0xD7) {
-                position_ += 2;
-                atMarker_ = false;
-                return;
-            }
-            position_ += next == 0xFF ? 1 : 2;
-        } else {
-            ++position_;
-        }
-    }
-    position_ = end_;
-    atMarker_ = true;
-}
-
 } // namespace gfx

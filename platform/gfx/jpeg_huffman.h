@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace gfx {
 
@@ -80,20 +81,76 @@ public:
 
     // Drops the bits left before a restart marker and goes on after the next one. Without one
     // the rest of the scan reads as zeros.
-    void restart();
+    void restart()
+    {
+        buffer_ = 0;
+        bitCount_ = 0;
+        // Normally the reader stopped right at the restart marker; after damaged data, look for
+        // the next one.
+        while (position_ + 1 < end_) {
+            if (data_[position_] == 0xFF) {
+                const uint8_t next = data_[position_ + 1];
+                if (next >= 0xD0 && next <= 0xD7) {
+                    position_ += 2;
+                    atMarker_ = false;
+                    return;
+                }
+                position_ += next == 0xFF ? 1 : 2;
+            } else {
+                ++position_;
+            }
+        }
+        position_ = end_;
+        atMarker_ = true;
+    }
 
 private:
     void ensure(int n)
     {
-        if (bitCount_ < n)
-            refill();
+        if (bitCount_ >= n)
+            return;
+        // Most of the time the next eight bytes hold no 0xFF: take whole bytes at once.
+        if (!atMarker_ && end_ - position_ >= 8) {
+            uint64_t word;
+            std::memcpy(&word, data_ + position_, sizeof word);
+            constexpr uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+            const uint64_t inverted = ~word;
+            if (((inverted - ones) & ~inverted & highs) == 0) {
+                word = __builtin_bswap64(word);
+                const int bytes = (64 - bitCount_) >> 3;
+                buffer_ |= (word >> (64 - 8 * bytes)) << (64 - 8 * bytes - bitCount_);
+                bitCount_ += 8 * bytes;
+                position_ += size_t(bytes);
+                return;
+            }
+        }
+        refill();
     }
     void consume(int n)
     {
         buffer_ <<= n;
         bitCount_ -= n;
     }
-    void refill();
+    void refill()
+    {
+        while (bitCount_ <= 56) {
+            uint64_t byte = 0;
+            if (!atMarker_ && position_ < end_) {
+                byte = data_[position_];
+                if (byte != 0xFF) {
+                    ++position_;
+                } else if (position_ + 1 < end_ && data_[position_ + 1] == 0x00) {
+                    position_ += 2;
+                } else {
+                    // A marker: the data of this interval ends here.
+                    atMarker_ = true;
+                    byte = 0;
+                }
+            }
+            buffer_ |= byte << (56 - bitCount_);
+            bitCount_ += 8;
+        }
+    }
 
     const uint8_t *data_;
     size_t position_;

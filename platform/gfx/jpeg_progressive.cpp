@@ -4,13 +4,12 @@
 
 #include "platform/gfx/jpeg_compact_decoder.h"
 #include "platform/gfx/jpeg_scaled_transform.h"
+#include "platform/gfx/zeroed_memory.h"
 
 // jpeglib.h needs size_t and FILE declared first.
 #include <cstdio>
 #include <jerror.h>
 #include <jpeglib.h>
-
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <csetjmp>
@@ -165,15 +164,14 @@ void skipInput(j_decompress_ptr info, long count)
 // The whole-image coefficient buffer of a progressive file (3 x 29 MB for 5120x2880 4:4:4) is
 // taken over from libjpeg's memory manager, whose methods may be replaced. libjpeg takes it
 // through malloc and clears it, one fault and two clears for every 4 KB page (fresh pages come
-// cleared already); here it is mapped as zero pages, in large pages where the system allows, and
-// cleared only by the system. For a reduced decode that saves about a third of its time.
+// cleared already); ZeroedMemory has it cleared only by the system. For a reduced decode that
+// saves about a third of its time.
 struct CoefficientArray
 {
     JDIMENSION blocksPerRow = 0;
     JDIMENSION rows = 0;
     JDIMENSION maximumAccess = 0;
-    void *memory = nullptr;
-    size_t bytes = 0;
+    ZeroedMemory memory;
     JBLOCKROW *rowPointers = nullptr;
 };
 
@@ -188,8 +186,6 @@ struct CoefficientStore
     void release()
     {
         for (int i = 0; i < count; ++i) {
-            if (arrays[i].memory != nullptr)
-                munmap(arrays[i].memory, arrays[i].bytes);
             std::free(arrays[i].rowPointers);
             arrays[i] = CoefficientArray();
         }
@@ -281,23 +277,16 @@ void realizeCoefficients(j_common_ptr info)
     store.original.realize_virt_arrays(info);
     for (int i = 0; i < store.count; ++i) {
         CoefficientArray &array = store.arrays[i];
-        if (array.memory != nullptr)
+        if (array.memory.data() != nullptr)
             continue;
         const size_t rowBytes = size_t(array.blocksPerRow) * sizeof(JBLOCK);
-        array.bytes = std::max<size_t>(rowBytes * array.rows, 1);
-        void *memory =
-            mmap(nullptr, array.bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         array.rowPointers = static_cast<JBLOCKROW *>(
             std::calloc(std::max<size_t>(array.rows, 1), sizeof(JBLOCKROW)));
-        if (memory == MAP_FAILED || array.rowPointers == nullptr) {
-            array.memory = memory == MAP_FAILED ? nullptr : memory;
+        if (!array.memory.allocate(rowBytes * array.rows) || array.rowPointers == nullptr)
             ERREXIT(info, JERR_OUT_OF_MEMORY);
-        }
-        array.memory = memory;
-        madvise(memory, array.bytes, MADV_HUGEPAGE);
+        auto *memory = static_cast<uint8_t *>(array.memory.data());
         for (JDIMENSION row = 0; row < array.rows; ++row)
-            array.rowPointers[row] =
-                reinterpret_cast<JBLOCKROW>(static_cast<uint8_t *>(memory) + rowBytes * row);
+            array.rowPointers[row] = reinterpret_cast<JBLOCKROW>(memory + rowBytes * row);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace gfx {
@@ -65,7 +66,9 @@ ScaledTransform::ScaledTransform(int columns, int rows,
 {
     const int pixels = columns * rows;
     dcWeight_ = float(groupMean(rows, 0, 0) * groupMean(columns, 0, 0) * quantization[0]);
-    weights_.assign(size_t(slotCount) * size_t(pixels), 0.0f);
+    // Rows padded to whole vectors of four.
+    weightStride_ = (pixels + 3) / 4 * 4;
+    weights_.assign(size_t(slotCount) * size_t(weightStride_), 0.0f);
     for (int k = 1; k < 64; ++k) {
         const int slot = slotOfCoefficient[size_t(k)];
         if (slot < 0)
@@ -74,36 +77,79 @@ ScaledTransform::ScaledTransform(int columns, int rows,
         const int frequencyColumn = jpegNaturalOrder[k] % 8;
         for (int y = 0; y < rows; ++y) {
             for (int x = 0; x < columns; ++x)
-                weights_[size_t(slot) * size_t(pixels) + size_t(y * columns + x)] =
+                weights_[size_t(slot) * size_t(weightStride_) + size_t(y * columns + x)] =
                     float(groupMean(rows, y, frequencyRow) *
                           groupMean(columns, x, frequencyColumn) * quantization[size_t(k)]);
         }
     }
 }
 
+namespace {
+
+// Four lanes the compiler maps onto whatever vector unit the target has.
+using Float4 = float __attribute__((vector_size(16)));
+using Int4 = int32_t __attribute__((vector_size(16)));
+
+} // namespace
+
 template<int Pixels>
 void ScaledTransform::applyFixed(int16_t dc, const int16_t *ac, uint8_t *output,
                                  ptrdiff_t stride) const
 {
-    float sums[Pixels];
+    constexpr int lanes = 4;
+    constexpr int vectors = (Pixels + lanes - 1) / lanes;
+    // Small blocks get several chains of sums, added at the end: one chain would wait for
+    // each addition to finish before the next.
+    constexpr int chains = vectors >= 4 ? 1 : 4 / vectors;
     const float base = float(dc) * dcWeight_ + 128.0f;
-    for (int p = 0; p < Pixels; ++p)
-        sums[p] = base;
+    Float4 sums[chains][vectors] = {};
+    for (int v = 0; v < vectors; ++v)
+        sums[0][v] = Float4{base, base, base, base};
     const float *weights = weights_.data();
-    for (int slot = 0; slot < slotCount_; ++slot) {
-        const int16_t coefficient = ac[slot];
-        if (coefficient == 0)
-            continue;
-        const float value = float(coefficient);
-        const float *row = weights + ptrdiff_t(slot) * Pixels;
-        for (int p = 0; p < Pixels; ++p)
-            sums[p] += value * row[p];
+    auto add = [&](int slot, Float4 *chain) {
+        const float value = float(ac[slot]);
+        const Float4 factor{value, value, value, value};
+        const float *row = weights + ptrdiff_t(slot) * weightStride_;
+        for (int v = 0; v < vectors; ++v) {
+            Float4 weight;
+            std::memcpy(&weight, row + v * lanes, sizeof weight);
+            chain[v] += factor * weight;
+        }
+    };
+    int slot = 0;
+    if constexpr (Pixels <= 16) {
+        // Few sums per coefficient: adding zeros costs less than the mispredicted branches of
+        // skipping them.
+        for (; slot + chains <= slotCount_; slot += chains) {
+            for (int c = 0; c < chains; ++c)
+                add(slot + c, sums[c]);
+        }
+        for (; slot < slotCount_; ++slot)
+            add(slot, sums[0]);
+    } else {
+        // Many sums: most coefficients are zero and worth skipping.
+        for (; slot < slotCount_; ++slot) {
+            if (ac[slot] != 0)
+                add(slot, sums[0]);
+        }
     }
-    for (int y = 0; y < rows_; ++y) {
-        uint8_t *line = output + ptrdiff_t(y) * stride;
-        for (int x = 0; x < columns_; ++x)
-            line[x] = uint8_t(std::clamp(sums[y * columns_ + x], 0.0f, 255.0f) + 0.5f);
+    for (int c = 1; c < chains; ++c) {
+        for (int v = 0; v < vectors; ++v)
+            sums[0][v] += sums[c][v];
     }
+    uint8_t pixels[vectors * lanes];
+    const Float4 zero{}, top{255.0f, 255.0f, 255.0f, 255.0f}, half{0.5f, 0.5f, 0.5f, 0.5f};
+    for (int v = 0; v < vectors; ++v) {
+        Float4 sum = sums[0][v];
+        sum = sum < zero ? zero : sum;
+        sum = sum > top ? top : sum;
+        // Rounds halves up, as the integer transforms of JPEG decoders do.
+        const Int4 rounded = __builtin_convertvector(sum + half, Int4);
+        for (int lane = 0; lane < lanes; ++lane)
+            pixels[v * lanes + lane] = uint8_t(rounded[lane]);
+    }
+    for (int y = 0; y < rows_; ++y)
+        std::memcpy(output + ptrdiff_t(y) * stride, pixels + y * columns_, size_t(columns_));
 }
 
 void ScaledTransform::apply(int16_t dc, const int16_t *ac, uint8_t *output, ptrdiff_t stride) const

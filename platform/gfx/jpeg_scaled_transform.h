@@ -43,7 +43,8 @@ private:
     int rows_;
     int slotCount_;
     float dcWeight_;
-    std::vector<float> weights_; // slotCount x (columns x rows), dequantization included
+    int weightStride_ = 0;
+    std::vector<float> weights_; // a row of columns x rows per slot, dequantization included
 };
 
 // JFIF's YCbCr to RGB in fixed point, as JPEG decoders compute it.
