@@ -94,6 +94,18 @@ void decodeAcFirst(const CoefficientScan &scan, ComponentCoefficients *component
             }
             int16_t *block = component->blockAc(row, column);
             for (int k = scan.spectralStart; k <= scan.spectralEnd;) {
+                if (const int32_t known = reader.peekShortCoefficient(table); known != 0) {
+                    reader.skip(known & 15);
+                    k += (known >> 4) & 15;
+                    if (k > scan.spectralEnd) {
+                        restarts.markDamaged();
+                        break;
+                    }
+                    if (slots[k] >= 0)
+                        block[slots[k]] = shiftedValue(uint32_t(known >> 8), low);
+                    ++k;
+                    continue;
+                }
                 const int symbol = reader.decode(table);
                 if (symbol < 0) {
                     restarts.markDamaged();

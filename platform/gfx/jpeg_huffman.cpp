@@ -34,6 +34,17 @@ bool buildHuffmanTable(const uint8_t counts[16], const uint8_t *symbols, Huffman
         }
         code <<= 1;
     }
+    constexpr int bits = HuffmanTable::lookupBits;
+    for (uint32_t pattern = 0; pattern < (1u << bits); ++pattern) {
+        const int entry = table->lookup[pattern];
+        const int length = entry >> 8, symbol = entry & 0xFF;
+        const int run = symbol >> 4, size = symbol & 15;
+        if (entry == 0 || size == 0 || length + size > bits)
+            continue;
+        const int32_t raw = int32_t(pattern >> (bits - length - size)) & ((1 << size) - 1);
+        const int32_t value = raw < (1 << (size - 1)) ? raw - (1 << size) + 1 : raw;
+        table->shortCoefficient[pattern] = value * 256 | run << 4 | (length + size);
+    }
     table->defined = true;
     return true;
 }

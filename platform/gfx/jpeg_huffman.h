@@ -20,6 +20,9 @@ struct HuffmanTable
     int32_t maximumCode[17] = {};
     int32_t valueOffset[17] = {};
     uint8_t values[256] = {};
+    // For AC tables: a coefficient whose code and value bits fit in lookupBits together, as
+    // (value << 8) | (run << 4) | total length; 0 when they do not.
+    int32_t shortCoefficient[1 << lookupBits] = {};
 };
 
 // Builds the table from the 16 code counts and the symbols of a DHT entry. False when the
@@ -78,6 +81,14 @@ public:
         }
         return -1;
     }
+
+    // The table's shortCoefficient entry for the next bits; skip() its length when it is used.
+    int32_t peekShortCoefficient(const HuffmanTable &table)
+    {
+        ensure(16);
+        return table.shortCoefficient[uint32_t(buffer_ >> (64 - HuffmanTable::lookupBits))];
+    }
+    void skip(int n) { consume(n); }
 
     // Drops the bits left before a restart marker and goes on after the next one. Without one
     // the rest of the scan reads as zeros.
