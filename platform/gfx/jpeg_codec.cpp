@@ -1,6 +1,8 @@
 // platform/gfx: JPEG decoding and encoding.
 #include "platform/gfx/jpeg_codec.h"
 
+#include "platform/gfx/jpeg_syntax.h"
+
 #include "platform/gfx/byte_reader.h"
 #include "platform/gfx/jpeg_progressive.h"
 
@@ -33,11 +35,6 @@ enum : uint8_t {
 bool isStandaloneMarker(uint8_t marker)
 {
     return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD9);
-}
-
-bool isFrameMarker(uint8_t marker)
-{
-    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
 }
 
 // Walks the segments after SOI up to the first scan and calls visit(marker, segment reader)
@@ -83,7 +80,7 @@ bool isProgressive(const uint8_t *data, size_t size)
 {
     bool progressive = false;
     walkSegments(data, size, [&](uint8_t marker, ByteReader &) {
-        if (!isFrameMarker(marker))
+        if (!isJpegFrameMarker(marker))
             return true;
         progressive = marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
         return false;
@@ -158,7 +155,7 @@ Status readJpegSize(const uint8_t *data, size_t size, int *width, int *height)
 {
     bool found = false;
     walkSegments(data, size, [&](uint8_t marker, ByteReader &segment) {
-        if (!isFrameMarker(marker))
+        if (!isJpegFrameMarker(marker))
             return true;
         segment.u8(); // precision
         const int frameHeight = segment.u16be();

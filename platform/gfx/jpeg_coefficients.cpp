@@ -23,47 +23,39 @@ Status ComponentCoefficients::allocate(uint64_t keep)
 
 namespace {
 
-// Counts the MCUs of a restart interval; at its end the reader goes past the restart marker
-// and damage found in the interval before is forgotten.
-class RestartCounter
+// Walks `across` x `down` MCUs in order with the scan's restart intervals: at the end of each
+// interval the reader goes on after the restart marker, onRestart() resets what the scan
+// carries from one MCU to the next, and damage found in the interval before is forgotten.
+// decodeMcu(row, column) returns false for damaged data; the rest of its interval (without
+// restarts, of the scan) is left as it is, as decoders leave it after a warning.
+template<typename OnRestart, typename DecodeMcu>
+void walkMcus(const CoefficientScan &scan, int across, int down, BitReader &reader,
+              OnRestart onRestart, DecodeMcu decodeMcu)
 {
-public:
-    explicit RestartCounter(int interval)
-        : interval_(interval)
-        , left_(interval)
-    {}
-
-    // Called before each MCU. False when the MCU lies in a damaged stretch and is skipped.
-    bool beginMcu(BitReader &reader)
-    {
-        if (interval_ > 0) {
-            if (left_ == 0) {
-                reader.restart();
-                left_ = interval_;
-                damaged_ = false;
-                restarted_ = true;
+    const int interval = scan.restartInterval;
+    int left = interval;
+    bool damaged = false;
+    for (int row = 0; row < down; ++row) {
+        for (int column = 0; column < across; ++column) {
+            if (interval > 0) {
+                if (left == 0) {
+                    reader.restart();
+                    onRestart();
+                    left = interval;
+                    damaged = false;
+                }
+                --left;
             }
-            --left_;
+            if (damaged)
+                continue;
+            if (!decodeMcu(row, column)) {
+                if (interval == 0)
+                    return;
+                damaged = true;
+            }
         }
-        return !damaged_;
     }
-    // True once after a restart: predictions and end-of-band runs start again.
-    bool takeRestart()
-    {
-        const bool restarted = restarted_;
-        restarted_ = false;
-        return restarted;
-    }
-    void markDamaged() { damaged_ = true; }
-    // Without restarts, nothing after damage can be read.
-    bool hopeless() const { return damaged_ && interval_ == 0; }
-
-private:
-    int interval_;
-    int left_;
-    bool damaged_ = false;
-    bool restarted_ = false;
-};
+}
 
 int16_t shiftedValue(uint32_t value, int shift)
 {
@@ -73,64 +65,51 @@ int16_t shiftedValue(uint32_t value, int shift)
 void decodeAcFirst(const CoefficientScan &scan, ComponentCoefficients *component)
 {
     BitReader reader(scan.data, scan.begin, scan.end);
-    RestartCounter restarts(scan.restartInterval);
     const HuffmanTable &table = *scan.acTable;
     const int low = scan.successiveLow;
     const int8_t *slots = component->slotOfCoefficient.data();
     int endOfBandRun = 0;
-    for (int row = 0; row < component->blocksHigh; ++row) {
-        for (int column = 0; column < component->blocksWide; ++column) {
-            const bool readable = restarts.beginMcu(reader);
-            if (restarts.takeRestart())
-                endOfBandRun = 0;
-            if (!readable) {
-                if (restarts.hopeless())
-                    return;
+    auto decodeBlock = [&](int row, int column) {
+        if (endOfBandRun > 0) {
+            --endOfBandRun;
+            return true;
+        }
+        int16_t *block = component->blockAc(row, column);
+        for (int k = scan.spectralStart; k <= scan.spectralEnd;) {
+            if (const int32_t known = reader.peekShortCoefficient(table); known != 0) {
+                reader.skip(known & 15);
+                k += (known >> 4) & 15;
+                if (k > scan.spectralEnd)
+                    return false;
+                if (slots[k] >= 0)
+                    block[slots[k]] = shiftedValue(uint32_t(known >> 8), low);
+                ++k;
                 continue;
             }
-            if (endOfBandRun > 0) {
-                --endOfBandRun;
-                continue;
-            }
-            int16_t *block = component->blockAc(row, column);
-            for (int k = scan.spectralStart; k <= scan.spectralEnd;) {
-                if (const int32_t known = reader.peekShortCoefficient(table); known != 0) {
-                    reader.skip(known & 15);
-                    k += (known >> 4) & 15;
-                    if (k > scan.spectralEnd) {
-                        restarts.markDamaged();
-                        break;
-                    }
-                    if (slots[k] >= 0)
-                        block[slots[k]] = shiftedValue(uint32_t(known >> 8), low);
-                    ++k;
-                    continue;
-                }
-                const int symbol = reader.decode(table);
-                if (symbol < 0) {
-                    restarts.markDamaged();
-                    break;
-                }
-                const int run = symbol >> 4, size = symbol & 15;
-                if (size != 0) {
-                    k += run;
-                    if (k > scan.spectralEnd) {
-                        restarts.markDamaged();
-                        break;
-                    }
-                    const int32_t value = reader.extended(size);
-                    if (slots[k] >= 0)
-                        block[slots[k]] = shiftedValue(uint32_t(value), low);
-                    ++k;
-                } else if (run == 15) {
-                    k += 16;
-                } else {
-                    endOfBandRun = (1 << run) - 1 + int(reader.bits(run));
-                    break;
-                }
+            const int symbol = reader.decode(table);
+            if (symbol < 0)
+                return false;
+            const int run = symbol >> 4, size = symbol & 15;
+            if (size != 0) {
+                k += run;
+                if (k > scan.spectralEnd)
+                    return false;
+                const int32_t value = reader.extended(size);
+                if (slots[k] >= 0)
+                    block[slots[k]] = shiftedValue(uint32_t(value), low);
+                ++k;
+            } else if (run == 15) {
+                k += 16;
+            } else {
+                endOfBandRun = (1 << run) - 1 + int(reader.bits(run));
+                break;
             }
         }
-    }
+        return true;
+    };
+    walkMcus(
+        scan, component->blocksWide, component->blocksHigh, reader,
+        [&endOfBandRun] { endOfBandRun = 0; }, decodeBlock);
 }
 
 void decodeAcRefinement(const CoefficientScan &scan, ComponentCoefficients *component)
@@ -141,7 +120,6 @@ void decodeAcRefinement(const CoefficientScan &scan, ComponentCoefficients *comp
             return; // the caller keeps every coefficient of a refined band
     }
     BitReader reader(scan.data, scan.begin, scan.end);
-    RestartCounter restarts(scan.restartInterval);
     const HuffmanTable &table = *scan.acTable;
     const int16_t positive = int16_t(1 << scan.successiveLow);
     const int16_t negative = int16_t(-positive);
@@ -150,67 +128,52 @@ void decodeAcRefinement(const CoefficientScan &scan, ComponentCoefficients *comp
             coefficient = int16_t(coefficient + (coefficient >= 0 ? positive : negative));
     };
     int endOfBandRun = 0;
-    for (int row = 0; row < component->blocksHigh; ++row) {
-        for (int column = 0; column < component->blocksWide; ++column) {
-            const bool readable = restarts.beginMcu(reader);
-            if (restarts.takeRestart())
-                endOfBandRun = 0;
-            if (!readable) {
-                if (restarts.hopeless())
-                    return;
-                continue;
-            }
-            int16_t *block = component->blockAc(row, column);
-            int k = scan.spectralStart;
-            bool damaged = false;
-            if (endOfBandRun == 0) {
-                for (; k <= scan.spectralEnd; ++k) {
-                    const int symbol = reader.decode(table);
-                    if (symbol < 0) {
-                        damaged = true;
-                        break;
-                    }
-                    int run = symbol >> 4;
-                    const int size = symbol & 15;
-                    int16_t newValue = 0;
-                    if (size != 0) {
-                        newValue = reader.bit() != 0 ? positive : negative;
-                    } else if (run != 15) {
-                        endOfBandRun = (1 << run) + int(reader.bits(run));
-                        break;
-                    }
-                    // Coefficients already non-zero get a correction bit; `run` zero ones are
-                    // passed over before the new coefficient (or, after ZRL, 16 of them).
-                    for (; k <= scan.spectralEnd; ++k) {
-                        int16_t &coefficient = block[slots[k]];
-                        if (coefficient != 0)
-                            refine(coefficient);
-                        else if (--run < 0)
-                            break;
-                    }
-                    if (newValue != 0) {
-                        if (k > scan.spectralEnd) {
-                            damaged = true;
-                            break;
-                        }
-                        block[slots[k]] = newValue;
-                    }
+    auto decodeBlock = [&](int row, int column) {
+        int16_t *block = component->blockAc(row, column);
+        int k = scan.spectralStart;
+        if (endOfBandRun == 0) {
+            for (; k <= scan.spectralEnd; ++k) {
+                const int symbol = reader.decode(table);
+                if (symbol < 0)
+                    return false;
+                int run = symbol >> 4;
+                const int size = symbol & 15;
+                int16_t newValue = 0;
+                if (size != 0) {
+                    newValue = reader.bit() != 0 ? positive : negative;
+                } else if (run != 15) {
+                    endOfBandRun = (1 << run) + int(reader.bits(run));
+                    break;
                 }
-            }
-            if (damaged) {
-                restarts.markDamaged();
-                continue;
-            }
-            if (endOfBandRun > 0) {
+                // Coefficients already non-zero get a correction bit; `run` zero ones are
+                // passed over before the new coefficient (or, after ZRL, 16 of them).
                 for (; k <= scan.spectralEnd; ++k) {
                     int16_t &coefficient = block[slots[k]];
                     if (coefficient != 0)
                         refine(coefficient);
+                    else if (--run < 0)
+                        break;
                 }
-                --endOfBandRun;
+                if (newValue != 0) {
+                    if (k > scan.spectralEnd)
+                        return false;
+                    block[slots[k]] = newValue;
+                }
             }
         }
-    }
+        if (endOfBandRun > 0) {
+            for (; k <= scan.spectralEnd; ++k) {
+                int16_t &coefficient = block[slots[k]];
+                if (coefficient != 0)
+                    refine(coefficient);
+            }
+            --endOfBandRun;
+        }
+        return true;
+    };
+    walkMcus(
+        scan, component->blocksWide, component->blocksHigh, reader,
+        [&endOfBandRun] { endOfBandRun = 0; }, decodeBlock);
 }
 
 } // namespace
@@ -219,7 +182,6 @@ void decodeDcScan(const CoefficientScan &scan, const McuGrid &grid,
                   ComponentCoefficients *components)
 {
     BitReader reader(scan.data, scan.begin, scan.end);
-    RestartCounter restarts(scan.restartInterval);
     const int low = scan.successiveLow;
     const bool first = scan.successiveHigh == 0;
     std::array<uint32_t, 4> predictions{};
@@ -239,49 +201,28 @@ void decodeDcScan(const CoefficientScan &scan, const McuGrid &grid,
         dc = shiftedValue(predictions[size_t(index)], low);
         return true;
     };
-
-    auto beginMcu = [&]() {
-        const bool readable = restarts.beginMcu(reader);
-        if (restarts.takeRestart())
-            predictions.fill(0);
-        return readable;
-    };
+    auto restart = [&predictions] { predictions.fill(0); };
 
     if (scan.componentCount == 1) {
+        // A scan of one component walks that component's own blocks, one block an MCU.
         const ComponentCoefficients &component = components[scan.components[0]];
-        for (int row = 0; row < component.blocksHigh; ++row) {
-            for (int column = 0; column < component.blocksWide; ++column) {
-                if (!beginMcu()) {
-                    if (restarts.hopeless())
-                        return;
-                    continue;
-                }
-                if (!decodeBlock(0, row, column))
-                    restarts.markDamaged();
-            }
-        }
+        walkMcus(scan, component.blocksWide, component.blocksHigh, reader, restart,
+                 [&](int row, int column) { return decodeBlock(0, row, column); });
         return;
     }
-    for (int mcuRow = 0; mcuRow < grid.down; ++mcuRow) {
-        for (int mcuColumn = 0; mcuColumn < grid.across; ++mcuColumn) {
-            if (!beginMcu()) {
-                if (restarts.hopeless())
-                    return;
-                continue;
-            }
-            bool intact = true;
-            for (int index = 0; index < scan.componentCount && intact; ++index) {
-                const ComponentCoefficients &component = components[scan.components[size_t(index)]];
-                for (int v = 0; v < component.verticalSampling && intact; ++v) {
-                    for (int h = 0; h < component.horizontalSampling && intact; ++h)
-                        intact = decodeBlock(index, mcuRow * component.verticalSampling + v,
-                                             mcuColumn * component.horizontalSampling + h);
+    walkMcus(scan, grid.across, grid.down, reader, restart, [&](int mcuRow, int mcuColumn) {
+        for (int index = 0; index < scan.componentCount; ++index) {
+            const ComponentCoefficients &component = components[scan.components[size_t(index)]];
+            for (int v = 0; v < component.verticalSampling; ++v) {
+                for (int h = 0; h < component.horizontalSampling; ++h) {
+                    if (!decodeBlock(index, mcuRow * component.verticalSampling + v,
+                                     mcuColumn * component.horizontalSampling + h))
+                        return false;
                 }
             }
-            if (!intact)
-                restarts.markDamaged();
         }
-    }
+        return true;
+    });
 }
 
 void decodeAcScan(const CoefficientScan &scan, ComponentCoefficients *component)

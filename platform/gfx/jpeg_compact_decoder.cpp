@@ -5,6 +5,7 @@
 #include "platform/gfx/jpeg_coefficients.h"
 #include "platform/gfx/jpeg_huffman.h"
 #include "platform/gfx/jpeg_scaled_transform.h"
+#include "platform/gfx/jpeg_syntax.h"
 #include "platform/gfx/parallel_bands.h"
 
 #include <algorithm>
@@ -19,11 +20,6 @@ namespace gfx {
 namespace {
 
 constexpr uint8_t progressiveHuffmanFrame = 0xC2;
-
-bool isFrameMarker(uint8_t marker)
-{
-    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-}
 
 struct FrameComponent
 {
@@ -50,7 +46,7 @@ class HeaderReader
 public:
     bool visit(uint8_t marker, const uint8_t *segment, size_t length)
     {
-        if (isFrameMarker(marker))
+        if (isJpegFrameMarker(marker))
             return readFrame(marker, segment, length);
         switch (marker) {
         case 0xC4:
@@ -301,10 +297,8 @@ std::optional<Status> decodeCompact(const uint8_t *data, size_t size, int eighth
     std::vector<uint64_t> keep(componentSlots);
     for (size_t i = 0; i < layout.scans.size(); ++i) {
         const JpegScan &scan = layout.scans[i];
-        if (read[i] && scan.spectralStart > 0) {
-            for (int k = scan.spectralStart; k <= scan.spectralEnd; ++k)
-                keep[size_t(scan.components[0])] |= uint64_t(1) << k;
-        }
+        if (read[i] && scan.spectralStart > 0)
+            keep[size_t(scan.components[0])] |= jpegBandMask(scan.spectralStart, scan.spectralEnd);
     }
     for (int c = 0; c < componentCount; ++c)
         keep[size_t(c)] &= coefficientsReadByScaledTransform(transformColumns[size_t(c)],
@@ -342,10 +336,8 @@ std::optional<Status> decodeCompact(const uint8_t *data, size_t size, int eighth
             decoded.acTable = &setting.tables[0];
             const int component = scan.components[0];
             // A refinement needs to know which coefficients of its band are non-zero.
-            if (scan.successiveHigh != 0) {
-                for (int k = scan.spectralStart; k <= scan.spectralEnd; ++k)
-                    keep[size_t(component)] |= uint64_t(1) << k;
-            }
+            if (scan.successiveHigh != 0)
+                keep[size_t(component)] |= jpegBandMask(scan.spectralStart, scan.spectralEnd);
             acScans[size_t(component)].push_back(decoded);
         }
     }

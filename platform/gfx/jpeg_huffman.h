@@ -2,6 +2,8 @@
 // that reads progressive files reduced.
 #pragma once
 
+#include "platform/gfx/jpeg_syntax.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -101,7 +103,7 @@ public:
         while (position_ + 1 < end_) {
             if (data_[position_] == 0xFF) {
                 const uint8_t next = data_[position_ + 1];
-                if (next >= 0xD0 && next <= 0xD7) {
+                if (isJpegRestartMarker(next)) {
                     position_ += 2;
                     atMarker_ = false;
                     return;

@@ -4,6 +4,7 @@
 
 #include "platform/gfx/jpeg_compact_decoder.h"
 #include "platform/gfx/jpeg_scaled_transform.h"
+#include "platform/gfx/jpeg_syntax.h"
 #include "platform/gfx/zeroed_memory.h"
 
 // jpeglib.h needs size_t and FILE declared first.
@@ -24,29 +25,6 @@ namespace gfx {
 namespace {
 
 constexpr int maximumFrameComponents = 10; // as libjpeg accepts
-
-bool isFrameMarker(uint8_t marker)
-{
-    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-}
-
-bool isProgressiveFrameMarker(uint8_t marker)
-{
-    return marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
-}
-
-bool isRestartMarker(uint8_t marker)
-{
-    return marker >= 0xD0 && marker <= 0xD7;
-}
-
-uint64_t bandMask(int spectralStart, int spectralEnd)
-{
-    uint64_t mask = 0;
-    for (int k = spectralStart; k <= spectralEnd && k < 64; ++k)
-        mask |= uint64_t(1) << k;
-    return mask;
-}
 
 // The scan header as libjpeg checks it; a header it would refuse fails here too, even in a
 // scan that is then skipped.
@@ -105,7 +83,7 @@ size_t findScanEnd(const uint8_t *data, size_t size, size_t from)
         if (position + 1 >= size)
             return 0;
         const uint8_t next = data[position + 1];
-        if (next == 0x00 || isRestartMarker(next)) {
+        if (next == 0x00 || isJpegRestartMarker(next)) {
             at = position + 2;
             continue;
         }
@@ -401,7 +379,7 @@ Status readLayout(const uint8_t *data, size_t size, JpegLayout *layout,
             layout->end = at;
             return Status::Ok;
         }
-        if (marker == 0x00 || marker == 0x01 || isRestartMarker(marker))
+        if (marker == 0x00 || marker == 0x01 || isJpegRestartMarker(marker))
             continue;
         if (marker == 0xD8 || at + 2 > size)
             return Status::GenericError;
@@ -413,7 +391,7 @@ Status readLayout(const uint8_t *data, size_t size, JpegLayout *layout,
         at += length;
         if (visit && !visit(marker, segment, segmentLength))
             return Status::GenericError;
-        if (isFrameMarker(marker)) {
+        if (isJpegFrameMarker(marker)) {
             if (haveFrame || segmentLength < 6)
                 return Status::GenericError;
             const int count = segment[5];
@@ -423,7 +401,7 @@ Status readLayout(const uint8_t *data, size_t size, JpegLayout *layout,
             for (int i = 0; i < count; ++i)
                 componentIds.push_back(segment[6 + 3 * i]);
             haveFrame = true;
-            layout->progressive = isProgressiveFrameMarker(marker);
+            layout->progressive = isJpegProgressiveFrameMarker(marker);
             layout->componentCount = count;
         } else if (marker == 0xDA) {
             if (!haveFrame || int(layout->scans.size()) >= maximumJpegScans)
@@ -470,7 +448,7 @@ std::vector<bool> chooseScans(const std::vector<JpegScan> &scans,
             read[i] = true;
             continue;
         }
-        const uint64_t band = bandMask(scan.spectralStart, scan.spectralEnd);
+        const uint64_t band = jpegBandMask(scan.spectralStart, scan.spectralEnd);
         bool needed = false;
         for (int c = 0; c < scan.componentCount; ++c) {
             const size_t component = size_t(scan.components[size_t(c)]);

@@ -1,7 +1,7 @@
 // platform/gfx: reduced inverse DCT by group means, and YCbCr conversion.
 #include "platform/gfx/jpeg_scaled_transform.h"
 
-#include "platform/gfx/jpeg_zigzag.h"
+#include "platform/gfx/jpeg_syntax.h"
 
 #include <algorithm>
 #include <cmath>
