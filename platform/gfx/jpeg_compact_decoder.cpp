@@ -58,12 +58,14 @@ public:
                 return false;
             restartInterval_ = segment[0] << 8 | segment[1];
             return true;
+        // The colour space is settled by the segments before the first scan, as libjpeg
+        // settles it when it reads the header; later ones change nothing.
         case 0xE0:
-            if (length >= 14 && std::memcmp(segment, "JFIF", 5) == 0)
+            if (scans.empty() && length >= 14 && std::memcmp(segment, "JFIF", 5) == 0)
                 sawJfif = true;
             return true;
         case 0xEE:
-            if (length >= 12 && std::memcmp(segment, "Adobe", 5) == 0) {
+            if (scans.empty() && length >= 12 && std::memcmp(segment, "Adobe", 5) == 0) {
                 sawAdobe = true;
                 adobeTransform = segment[11];
             }

@@ -1,20 +1,12 @@
 // Reduced decoding of progressive JPEGs: which scans are read, how close the result stays to a
 // full decode, and that damaged and hostile files still fail.
 #include "engine_fixture.h"
+#include "jpeg_test_files.h"
 
 #include "platform/gfx/jpeg_codec.h"
 #include "platform/gfx/jpeg_progressive.h"
 
-#include <turbojpeg.h>
-
-// jpeglib.h needs size_t and FILE declared first.
-#include <cstdio>
-#include <jpeglib.h>
-
-#include <algorithm>
 #include <bit>
-#include <cmath>
-#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -22,91 +14,11 @@ namespace {
 
 using gfx::Status;
 using gfxtest::EngineTest;
+using gfxtest::fullDecode;
+using gfxtest::jpegFile;
+using gfxtest::photoPixels;
 using gfxtest::pixelAt;
-
-// A photograph stand-in: smooth gradients, a soft pattern and a little noise.
-std::vector<uint8_t> photoPixels(int width, int height)
-{
-    std::vector<uint8_t> rgb(size_t(width) * height * 3);
-    uint32_t noise = 12345;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            noise = noise * 1103515245u + 12345u;
-            const double wave = 30 * std::sin(x * 0.11) * std::cos(y * 0.07);
-            const double jitter = double((noise >> 16) % 9) - 4;
-            uint8_t *pixel = &rgb[(size_t(y) * width + x) * 3];
-            pixel[0] = uint8_t(std::clamp(60 + x * 140.0 / width + wave + jitter, 0.0, 255.0));
-            pixel[1] = uint8_t(std::clamp(40 + y * 160.0 / height - wave + jitter, 0.0, 255.0));
-            pixel[2] =
-                uint8_t(std::clamp(180 - (x + y) * 90.0 / (width + height) + jitter, 0.0, 255.0));
-        }
-    }
-    return rgb;
-}
-
-// A progressive JPEG as libjpeg writes it with its standard scan script. components 3 takes
-// RGB pixels; 4 takes CMYK written with an Adobe segment.
-std::vector<uint8_t> progressiveJpeg(const std::vector<uint8_t> &pixels, int width, int height,
-                                     int components, int samplingFactor)
-{
-    jpeg_compress_struct info;
-    jpeg_error_mgr errors;
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char *output = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &output, &size);
-    info.image_width = JDIMENSION(width);
-    info.image_height = JDIMENSION(height);
-    info.input_components = components;
-    info.in_color_space = components == 4 ? JCS_CMYK : JCS_RGB;
-    jpeg_set_defaults(&info);
-    jpeg_set_quality(&info, 90, TRUE);
-    info.comp_info[0].h_samp_factor = samplingFactor;
-    info.comp_info[0].v_samp_factor = samplingFactor;
-    jpeg_simple_progression(&info);
-    jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        JSAMPROW row =
-            const_cast<uint8_t *>(&pixels[size_t(info.next_scanline) * width * components]);
-        jpeg_write_scanlines(&info, &row, 1);
-    }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::vector<uint8_t> jpeg(output, output + size);
-    free(output);
-    return jpeg;
-}
-
-// The same file decoded in full (every scan) at the same DCT scale.
-gfx::Image fullDecode(const std::vector<uint8_t> &jpeg, int width, int height)
-{
-    gfx::Image image;
-    EXPECT_EQ(image.allocate(width, height), Status::Ok);
-    tjhandle handle = tjInitDecompress();
-    EXPECT_EQ(tjDecompress2(handle, jpeg.data(), jpeg.size(), image.pixels(), width,
-                            int(image.stride()), height, TJPF_BGRA, 0),
-              0)
-        << tjGetErrorStr2(handle);
-    tjDestroy(handle);
-    return image;
-}
-
-double psnr(const gfx::Image &a, const gfx::Image &b)
-{
-    double squares = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x) {
-            for (int channel = 0; channel < 3; ++channel) {
-                const double difference = a.row(y)[x * 4 + channel] - b.row(y)[x * 4 + channel];
-                squares += difference * difference;
-            }
-        }
-    }
-    if (squares == 0)
-        return 99;
-    return 10 * std::log10(255.0 * 255.0 * a.width() * a.height() * 3 / squares);
-}
+using gfxtest::psnr;
 
 std::vector<uint8_t> concatenated(std::vector<uint8_t> first, const std::vector<uint8_t> &second)
 {
@@ -204,7 +116,8 @@ TEST_F(EngineTest, ProgressiveJpegDecodesAtEveryScaleCloseToAFullDecode)
     const int width = 203, height = 157; // partial blocks at both edges
     for (int sampling : {1, 2}) {
         const std::vector<uint8_t> jpeg =
-            progressiveJpeg(photoPixels(width, height), width, height, 3, sampling);
+            jpegFile(photoPixels(width, height), width, height,
+                     {.lumaHorizontal = sampling, .lumaVertical = sampling});
         for (int eighths = 1; eighths <= 8; ++eighths) {
             const int expectedWidth = (width * eighths + 7) / 8;
             const int expectedHeight = (height * eighths + 7) / 8;
@@ -246,7 +159,7 @@ TEST_F(EngineTest, ProgressiveCmykJpegIsReducedAsInvertedInk)
         cmyk[i + 2] = 0;   // full yellow
         cmyk[i + 3] = 255; // no black
     }
-    const std::vector<uint8_t> jpeg = progressiveJpeg(cmyk, width, height, 4, 1);
+    const std::vector<uint8_t> jpeg = jpegFile(cmyk, width, height, {.components = 4});
     gfx::ReducedJpeg reduced;
     ASSERT_EQ(gfx::decodeReducedProgressiveJpeg(jpeg.data(), jpeg.size(), 1, &reduced),
               std::optional<Status>(Status::Ok));
@@ -263,8 +176,8 @@ TEST_F(EngineTest, ProgressiveCmykJpegIsReducedAsInvertedInk)
 TEST_F(EngineTest, DamagedProgressiveJpegFailsEvenWhereTheReducedImageSkipsTheData)
 {
     const int width = 96, height = 64;
-    const std::vector<uint8_t> jpeg =
-        progressiveJpeg(photoPixels(width, height), width, height, 3, 2);
+    const std::vector<uint8_t> jpeg = jpegFile(photoPixels(width, height), width, height,
+                                               {.lumaHorizontal = 2, .lumaVertical = 2});
     gfx::JpegLayout layout;
     ASSERT_EQ(gfx::readJpegLayout(jpeg.data(), jpeg.size(), &layout), Status::Ok);
     ASSERT_EQ(layout.scans.size(), 10u);
@@ -304,7 +217,7 @@ TEST_F(EngineTest, DamagedProgressiveJpegFailsEvenWhereTheReducedImageSkipsTheDa
 TEST_F(EngineTest, ProgressiveJpegWithBytesBeforeAMarkerBetweenScansIsAccepted)
 {
     const int width = 96, height = 64;
-    std::vector<uint8_t> jpeg = progressiveJpeg(photoPixels(width, height), width, height, 3, 1);
+    std::vector<uint8_t> jpeg = jpegFile(photoPixels(width, height), width, height, {});
     gfx::JpegLayout layout;
     ASSERT_EQ(gfx::readJpegLayout(jpeg.data(), jpeg.size(), &layout), Status::Ok);
     // Before a scan that is read at 1/8 and before one that is skipped.
@@ -318,8 +231,7 @@ TEST_F(EngineTest, ProgressiveJpegWithBytesBeforeAMarkerBetweenScansIsAccepted)
 TEST_F(EngineTest, ProgressiveJpegWithTooManyScansFails)
 {
     const int width = 32, height = 16;
-    const std::vector<uint8_t> jpeg =
-        progressiveJpeg(photoPixels(width, height), width, height, 3, 1);
+    const std::vector<uint8_t> jpeg = jpegFile(photoPixels(width, height), width, height, {});
     gfx::JpegLayout layout;
     ASSERT_EQ(gfx::readJpegLayout(jpeg.data(), jpeg.size(), &layout), Status::Ok);
     const gfx::JpegScan &last = layout.scans.back();
