@@ -225,12 +225,15 @@ bool takesFile(const HeaderReader &header, int eighths)
             header.components[2].id == 'B')
             return false;
     }
+    int blocksPerMcu = 0;
     for (const FrameComponent &component : header.components) {
         if (component.horizontalSampling < 1 || component.horizontalSampling > 2 ||
             component.verticalSampling < 1 || component.verticalSampling > 2)
             return false;
+        blocksPerMcu += component.horizontalSampling * component.verticalSampling;
     }
-    return true;
+    // The format allows at most ten blocks in an MCU; libjpeg refuses more.
+    return blocksPerMcu <= 10;
 }
 
 using ByteBuffer = std::unique_ptr<uint8_t[]>;

@@ -555,3 +555,23 @@ TEST(JpegBitReader, TakesStuffedBytesStopsAtMarkersAndRestarts)
 }
 
 } // namespace
+
+TEST_F(EngineTest, MoreThanTenBlocksAnMcuAreRefused)
+{
+    // Chroma declared 2x2 like the luma: twelve blocks an MCU, which the format forbids.
+    std::vector<uint8_t> jpeg = photoJpeg(64, 48, {.lumaHorizontal = 2, .lumaVertical = 2});
+    size_t frame = 0;
+    while (jpeg[frame] != 0xFF || jpeg[frame + 1] != 0xC2)
+        ++frame;
+    ASSERT_EQ(jpeg[frame + 9], 3); // components
+    ASSERT_EQ(jpeg[frame + 11], 0x22);
+    jpeg[frame + 14] = 0x22;
+    jpeg[frame + 17] = 0x22;
+
+    gfx::ReducedJpeg reduced;
+    EXPECT_EQ(gfx::decodeCompactProgressiveJpeg(jpeg.data(), jpeg.size(), 2, &reduced),
+              std::nullopt);
+    gfx::Image decoded;
+    EXPECT_EQ(gfx::decodeJpeg(jpeg.data(), jpeg.size(), {16, 12}, &decoded), Status::GenericError);
+    EXPECT_TRUE(decoded.isNull());
+}
