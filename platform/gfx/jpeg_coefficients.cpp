@@ -179,7 +179,7 @@ void decodeAcRefinement(const CoefficientScan &scan, ComponentCoefficients *comp
 } // namespace
 
 void decodeDcScan(const CoefficientScan &scan, const McuGrid &grid,
-                  ComponentCoefficients *components)
+                  std::span<ComponentCoefficients *const> components)
 {
     BitReader reader(scan.data, scan.begin, scan.end);
     const int low = scan.successiveLow;
@@ -187,7 +187,8 @@ void decodeDcScan(const CoefficientScan &scan, const McuGrid &grid,
     std::array<uint32_t, 4> predictions{};
 
     auto decodeBlock = [&](int index, int row, int column) {
-        const ComponentCoefficients &component = components[scan.components[size_t(index)]];
+        const ComponentCoefficients &component =
+            *components[size_t(scan.components[size_t(index)])];
         int16_t &dc = component.dc[size_t(row) * size_t(component.storedWide) + size_t(column)];
         if (!first) {
             if (reader.bit() != 0)
@@ -205,14 +206,15 @@ void decodeDcScan(const CoefficientScan &scan, const McuGrid &grid,
 
     if (scan.componentCount == 1) {
         // A scan of one component walks that component's own blocks, one block an MCU.
-        const ComponentCoefficients &component = components[scan.components[0]];
+        const ComponentCoefficients &component = *components[size_t(scan.components[0])];
         walkMcus(scan, component.blocksWide, component.blocksHigh, reader, restart,
                  [&](int row, int column) { return decodeBlock(0, row, column); });
         return;
     }
     walkMcus(scan, grid.across, grid.down, reader, restart, [&](int mcuRow, int mcuColumn) {
         for (int index = 0; index < scan.componentCount; ++index) {
-            const ComponentCoefficients &component = components[scan.components[size_t(index)]];
+            const ComponentCoefficients &component =
+                *components[size_t(scan.components[size_t(index)])];
             for (int v = 0; v < component.verticalSampling; ++v) {
                 for (int h = 0; h < component.horizontalSampling; ++h) {
                     if (!decodeBlock(index, mcuRow * component.verticalSampling + v,

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace gfx {
 
@@ -75,7 +76,7 @@ struct McuGrid
 // Corrupt data ends the scan early and leaves the rest as it was, as decoders do with
 // warnings.
 void decodeDcScan(const CoefficientScan &scan, const McuGrid &grid,
-                  ComponentCoefficients *components);
+                  std::span<ComponentCoefficients *const> components);
 
 // Decodes one AC scan (first or refinement) of one component. A refinement's band must lie in
 // the kept coefficients: which of its bits are corrections depends on which coefficients are

@@ -35,8 +35,6 @@ struct FrameComponent
 struct ScanSetting
 {
     int restartInterval = 0;
-    std::array<int, 4> dcTableIndex{};
-    int acTableIndex = 0;
     std::vector<HuffmanTable> tables; // the DC tables by scan component, or the AC table
 };
 
@@ -236,13 +234,216 @@ bool takesFile(const HeaderReader &header, int eighths)
     return blocksPerMcu <= 10;
 }
 
-using ByteBuffer = std::unique_ptr<uint8_t[]>;
+// A component with the size of its reduced transform, which for a component sampled more
+// coarsely is larger, so that every plane comes out at the size of the output.
+struct Component
+{
+    ComponentCoefficients coefficients;
+    int transformColumns = 0;
+    int transformRows = 0;
+};
+
+struct Geometry
+{
+    McuGrid grid;
+    int maximumHorizontal = 1;
+    int maximumVertical = 1;
+};
+
+Geometry geometryOf(const HeaderReader &header)
+{
+    int maximumHorizontal = 1, maximumVertical = 1;
+    // One component alone has one block an MCU, whatever its factors say.
+    if (header.components.size() > 1) {
+        for (const FrameComponent &component : header.components) {
+            maximumHorizontal = std::max(maximumHorizontal, component.horizontalSampling);
+            maximumVertical = std::max(maximumVertical, component.verticalSampling);
+        }
+    }
+    return {{divideRoundingUp(header.width, 8 * maximumHorizontal),
+             divideRoundingUp(header.height, 8 * maximumVertical)},
+            maximumHorizontal,
+            maximumVertical};
+}
+
+std::vector<Component> componentsOf(const HeaderReader &header, int eighths)
+{
+    const Geometry geometry = geometryOf(header);
+    const bool interleaved = header.components.size() > 1;
+    const int maximumHorizontal = geometry.maximumHorizontal;
+    const int maximumVertical = geometry.maximumVertical;
+
+    std::vector<Component> components(header.components.size());
+    for (size_t c = 0; c < components.size(); ++c) {
+        const FrameComponent &frame = header.components[c];
+        const int horizontal = interleaved ? frame.horizontalSampling : 1;
+        const int vertical = interleaved ? frame.verticalSampling : 1;
+        ComponentCoefficients &coefficients = components[c].coefficients;
+        coefficients.horizontalSampling = horizontal;
+        coefficients.verticalSampling = vertical;
+        coefficients.blocksWide =
+            divideRoundingUp(divideRoundingUp(header.width * horizontal, maximumHorizontal), 8);
+        coefficients.blocksHigh =
+            divideRoundingUp(divideRoundingUp(header.height * vertical, maximumVertical), 8);
+        coefficients.storedWide = geometry.grid.across * horizontal;
+        coefficients.storedHigh = geometry.grid.down * vertical;
+        components[c].transformColumns = eighths * maximumHorizontal / horizontal;
+        components[c].transformRows = eighths * maximumVertical / vertical;
+    }
+    return components;
+}
+
+struct ScanPlan
+{
+    std::vector<CoefficientScan> dcScans;
+    std::vector<std::vector<CoefficientScan>> acScans; // by component
+    std::vector<uint64_t> keep;                        // the coefficients to keep, by component
+};
+
+// The scans to decode, with their tables, and the coefficients they fill that the transforms
+// read. GenericError when a scan to decode lacks a table.
+Status planScans(const uint8_t *data, const JpegLayout &layout, const HeaderReader &header,
+                 const std::vector<Component> &components, ScanPlan *plan, ReducedJpeg *result)
+{
+    std::vector<uint64_t> needed;
+    for (const Component &component : components)
+        needed.push_back(lowFrequencyCorner(component.transformColumns, component.transformRows));
+    const std::vector<bool> read = chooseScans(layout.scans, needed);
+
+    plan->acScans.resize(components.size());
+    plan->keep.assign(components.size(), 0);
+    std::vector<uint64_t> refined(components.size(), 0);
+    for (size_t i = 0; i < layout.scans.size(); ++i) {
+        (read[i] ? result->scansRead : result->scansSkipped)++;
+        if (!read[i])
+            continue;
+        const JpegScan &scan = layout.scans[i];
+        const ScanSetting &setting = header.scans[i];
+        for (const HuffmanTable &table : setting.tables) {
+            if (!table.defined)
+                return Status::GenericError;
+        }
+        CoefficientScan decoded;
+        decoded.data = data;
+        decoded.begin = scan.start + 2 + size_t(data[scan.start + 2] << 8 | data[scan.start + 3]);
+        decoded.end = scan.end;
+        decoded.restartInterval = setting.restartInterval;
+        decoded.componentCount = scan.componentCount;
+        decoded.components = scan.components;
+        decoded.spectralStart = scan.spectralStart;
+        decoded.spectralEnd = scan.spectralEnd;
+        decoded.successiveHigh = scan.successiveHigh;
+        decoded.successiveLow = scan.successiveLow;
+        if (scan.spectralStart == 0) {
+            if (scan.successiveHigh == 0) {
+                for (int c = 0; c < scan.componentCount; ++c)
+                    decoded.dcTables[size_t(c)] = &setting.tables[size_t(c)];
+            }
+            plan->dcScans.push_back(decoded);
+            continue;
+        }
+        decoded.acTable = &setting.tables[0];
+        const size_t component = size_t(scan.components[0]);
+        const uint64_t band = jpegBandMask(scan.spectralStart, scan.spectralEnd);
+        plan->keep[component] |= band;
+        // A refinement needs to know which coefficients of its whole band are non-zero.
+        if (scan.successiveHigh != 0)
+            refined[component] |= band;
+        plan->acScans[component].push_back(decoded);
+    }
+    for (size_t c = 0; c < components.size(); ++c)
+        plan->keep[c] =
+            (plan->keep[c] & coefficientsReadByScaledTransform(components[c].transformColumns,
+                                                               components[c].transformRows)) |
+            refined[c];
+    return Status::Ok;
+}
+
+// The DC scans on one thread, the AC scans of each component on another.
+void decodeScans(const ScanPlan &plan, const McuGrid &grid, std::vector<Component> &components)
+{
+    std::vector<ComponentCoefficients *> coefficients;
+    for (Component &component : components)
+        coefficients.push_back(&component.coefficients);
+    runInBands(int(components.size()) + 1, 1, [&](int begin, int end) {
+        for (int task = begin; task < end; ++task) {
+            if (task == 0) {
+                for (const CoefficientScan &scan : plan.dcScans)
+                    decodeDcScan(scan, grid, coefficients);
+            } else {
+                for (const CoefficientScan &scan : plan.acScans[size_t(task - 1)])
+                    decodeAcScan(scan, &components[size_t(task - 1)].coefficients);
+            }
+        }
+        return true;
+    });
+}
 
 struct Plane
 {
-    ByteBuffer pixels;
+    std::unique_ptr<uint8_t[]> pixels;
     ptrdiff_t stride = 0;
 };
+
+// Transforms and converts bands of MCU rows in parallel.
+Status writeImage(const HeaderReader &header, int eighths, const std::vector<Component> &components,
+                  Image *image)
+{
+    const Geometry geometry = geometryOf(header);
+    const int outputWidth = divideRoundingUp(header.width * eighths, 8);
+    const int outputHeight = divideRoundingUp(header.height * eighths, 8);
+    if (const Status status = image->allocate(outputWidth, outputHeight); status != Status::Ok)
+        return status;
+    std::vector<ScaledTransform> transforms;
+    std::vector<Plane> planes(components.size());
+    for (size_t c = 0; c < components.size(); ++c) {
+        const Component &component = components[c];
+        const ComponentCoefficients &coefficients = component.coefficients;
+        transforms.emplace_back(component.transformColumns, component.transformRows,
+                                header.components[c].quantization, coefficients.slotOfCoefficient,
+                                coefficients.slotCount);
+        Plane &plane = planes[c];
+        plane.stride = ptrdiff_t(coefficients.storedWide) * component.transformColumns;
+        plane.pixels.reset(new (std::nothrow)
+                               uint8_t[size_t(plane.stride) * size_t(coefficients.storedHigh) *
+                                       size_t(component.transformRows)]);
+        if (!plane.pixels)
+            return Status::OutOfMemory;
+    }
+
+    const YCbCrToBgra colors;
+    const int rowsPerMcu = eighths * geometry.maximumVertical;
+    const int minimumMcuRows = std::max(1, (64 * 1024) / std::max(1, outputWidth * rowsPerMcu));
+    auto planeRow = [&planes](size_t c, int y) {
+        return planes[c].pixels.get() + ptrdiff_t(y) * planes[c].stride;
+    };
+    runInBands(geometry.grid.down, minimumMcuRows, [&](int begin, int end) {
+        for (size_t c = 0; c < components.size(); ++c) {
+            const ComponentCoefficients &coefficients = components[c].coefficients;
+            const ScaledTransform &transform = transforms[c];
+            for (int row = begin * coefficients.verticalSampling;
+                 row < end * coefficients.verticalSampling; ++row) {
+                const int16_t *dc = coefficients.dc + ptrdiff_t(row) * coefficients.storedWide;
+                uint8_t *output = planeRow(c, row * transform.rows());
+                for (int column = 0; column < coefficients.storedWide; ++column)
+                    transform.apply(
+                        dc[column],
+                        coefficients.slotCount > 0 ? coefficients.blockAc(row, column) : nullptr,
+                        output + ptrdiff_t(column) * transform.columns(), planes[c].stride);
+            }
+        }
+        const int lastRow = std::min(outputHeight, end * rowsPerMcu);
+        for (int y = begin * rowsPerMcu; y < lastRow; ++y) {
+            if (components.size() == 1)
+                grayToBgraRow(planeRow(0, y), outputWidth, image->row(y));
+            else
+                colors.convertRow(planeRow(0, y), planeRow(1, y), planeRow(2, y), outputWidth,
+                                  image->row(y));
+        }
+        return true;
+    });
+    return Status::Ok;
+}
 
 std::optional<Status> decodeCompact(const uint8_t *data, size_t size, int eighths,
                                     ReducedJpeg *result)
@@ -261,170 +462,18 @@ std::optional<Status> decodeCompact(const uint8_t *data, size_t size, int eighth
     if (header.quantizationMissing)
         return Status::GenericError;
 
-    const int componentCount = int(header.components.size());
-    const size_t componentSlots = header.components.size();
-    int maximumHorizontal = 1, maximumVertical = 1;
-    if (componentCount > 1) {
-        for (const FrameComponent &component : header.components) {
-            maximumHorizontal = std::max(maximumHorizontal, component.horizontalSampling);
-            maximumVertical = std::max(maximumVertical, component.verticalSampling);
-        }
-    }
-    McuGrid grid{divideRoundingUp(header.width, 8 * maximumHorizontal),
-                 divideRoundingUp(header.height, 8 * maximumVertical)};
-
-    std::vector<ComponentCoefficients> coefficients(componentSlots);
-    std::vector<int> transformColumns(componentSlots), transformRows(componentSlots);
-    std::vector<uint64_t> needed(componentSlots);
-    for (int c = 0; c < componentCount; ++c) {
-        ComponentCoefficients &component = coefficients[size_t(c)];
-        const FrameComponent &frame = header.components[size_t(c)];
-        const int horizontal = componentCount > 1 ? frame.horizontalSampling : 1;
-        const int vertical = componentCount > 1 ? frame.verticalSampling : 1;
-        component.horizontalSampling = horizontal;
-        component.verticalSampling = vertical;
-        component.blocksWide =
-            divideRoundingUp(divideRoundingUp(header.width * horizontal, maximumHorizontal), 8);
-        component.blocksHigh =
-            divideRoundingUp(divideRoundingUp(header.height * vertical, maximumVertical), 8);
-        component.storedWide = grid.across * horizontal;
-        component.storedHigh = grid.down * vertical;
-        // A component sampled more coarsely is scaled up by a larger transform, so that every
-        // plane comes out at the size of the output.
-        transformColumns[size_t(c)] = eighths * maximumHorizontal / horizontal;
-        transformRows[size_t(c)] = eighths * maximumVertical / vertical;
-        needed[size_t(c)] =
-            lowFrequencyCorner(transformColumns[size_t(c)], transformRows[size_t(c)]);
-    }
-
-    const std::vector<bool> read = chooseScans(layout.scans, needed);
-    // What the transform reads of what the scans that are read carry: the rest stays zero.
-    std::vector<uint64_t> keep(componentSlots);
-    for (size_t i = 0; i < layout.scans.size(); ++i) {
-        const JpegScan &scan = layout.scans[i];
-        if (read[i] && scan.spectralStart > 0)
-            keep[size_t(scan.components[0])] |= jpegBandMask(scan.spectralStart, scan.spectralEnd);
-    }
-    for (int c = 0; c < componentCount; ++c)
-        keep[size_t(c)] &= coefficientsReadByScaledTransform(transformColumns[size_t(c)],
-                                                             transformRows[size_t(c)]);
-    std::vector<CoefficientScan> dcScans;
-    std::vector<std::vector<CoefficientScan>> acScans(componentSlots);
-    for (size_t i = 0; i < layout.scans.size(); ++i) {
-        (read[i] ? result->scansRead : result->scansSkipped)++;
-        if (!read[i])
-            continue;
-        const JpegScan &scan = layout.scans[i];
-        const ScanSetting &setting = header.scans[i];
-        CoefficientScan decoded;
-        decoded.data = data;
-        decoded.begin = scan.start + 2 + size_t(data[scan.start + 2] << 8 | data[scan.start + 3]);
-        decoded.end = scan.end;
-        decoded.restartInterval = setting.restartInterval;
-        decoded.componentCount = scan.componentCount;
-        decoded.components = scan.components;
-        decoded.spectralStart = scan.spectralStart;
-        decoded.spectralEnd = scan.spectralEnd;
-        decoded.successiveHigh = scan.successiveHigh;
-        decoded.successiveLow = scan.successiveLow;
-        for (const HuffmanTable &table : setting.tables) {
-            if (!table.defined)
-                return Status::GenericError;
-        }
-        if (scan.spectralStart == 0) {
-            if (scan.successiveHigh == 0) {
-                for (int c = 0; c < scan.componentCount; ++c)
-                    decoded.dcTables[size_t(c)] = &setting.tables[size_t(c)];
-            }
-            dcScans.push_back(decoded);
-        } else {
-            decoded.acTable = &setting.tables[0];
-            const int component = scan.components[0];
-            // A refinement needs to know which coefficients of its band are non-zero.
-            if (scan.successiveHigh != 0)
-                keep[size_t(component)] |= jpegBandMask(scan.spectralStart, scan.spectralEnd);
-            acScans[size_t(component)].push_back(decoded);
-        }
-    }
-    for (int c = 0; c < componentCount; ++c) {
-        if (const Status status = coefficients[size_t(c)].allocate(keep[size_t(c)]);
+    std::vector<Component> components = componentsOf(header, eighths);
+    ScanPlan plan;
+    if (const Status status = planScans(data, layout, header, components, &plan, result);
+        status != Status::Ok)
+        return status;
+    for (size_t c = 0; c < components.size(); ++c) {
+        if (const Status status = components[c].coefficients.allocate(plan.keep[c]);
             status != Status::Ok)
             return status;
     }
-
-    // The DC scans on one thread, the AC scans of each component on another.
-    runInBands(componentCount + 1, 1, [&](int begin, int end) {
-        for (int task = begin; task < end; ++task) {
-            if (task == 0) {
-                for (const CoefficientScan &scan : dcScans)
-                    decodeDcScan(scan, grid, coefficients.data());
-            } else {
-                for (const CoefficientScan &scan : acScans[size_t(task - 1)])
-                    decodeAcScan(scan, &coefficients[size_t(task - 1)]);
-            }
-        }
-        return true;
-    });
-
-    const int outputWidth = divideRoundingUp(header.width * eighths, 8);
-    const int outputHeight = divideRoundingUp(header.height * eighths, 8);
-    if (const Status status = result->pixels.allocate(outputWidth, outputHeight);
-        status != Status::Ok)
-        return status;
-    std::vector<ScaledTransform> transforms;
-    std::vector<Plane> planes(componentSlots);
-    for (int c = 0; c < componentCount; ++c) {
-        const ComponentCoefficients &component = coefficients[size_t(c)];
-        transforms.emplace_back(transformColumns[size_t(c)], transformRows[size_t(c)],
-                                header.components[size_t(c)].quantization,
-                                component.slotOfCoefficient, component.slotCount);
-        Plane &plane = planes[size_t(c)];
-        plane.stride = ptrdiff_t(component.storedWide) * transformColumns[size_t(c)];
-        const size_t bytes =
-            size_t(plane.stride) * size_t(component.storedHigh) * size_t(transformRows[size_t(c)]);
-        plane.pixels.reset(new (std::nothrow) uint8_t[bytes]);
-        if (!plane.pixels) {
-            result->pixels = Image();
-            return Status::OutOfMemory;
-        }
-    }
-
-    const YCbCrToBgra colors;
-    const int rowsPerMcu = eighths * maximumVertical;
-    const int minimumMcuRows = std::max(1, (64 * 1024) / std::max(1, outputWidth * rowsPerMcu));
-    Image &image = result->pixels;
-    runInBands(grid.down, minimumMcuRows, [&](int begin, int end) {
-        for (int c = 0; c < componentCount; ++c) {
-            const ComponentCoefficients &component = coefficients[size_t(c)];
-            const ScaledTransform &transform = transforms[size_t(c)];
-            const Plane &plane = planes[size_t(c)];
-            for (int row = begin * component.verticalSampling;
-                 row < end * component.verticalSampling; ++row) {
-                const int16_t *dc = component.dc + ptrdiff_t(row) * component.storedWide;
-                uint8_t *output =
-                    plane.pixels.get() + ptrdiff_t(row) * transform.rows() * plane.stride;
-                for (int column = 0; column < component.storedWide; ++column)
-                    transform.apply(dc[column],
-                                    component.slotCount > 0 ? component.blockAc(row, column)
-                                                            : nullptr,
-                                    output + ptrdiff_t(column) * transform.columns(), plane.stride);
-            }
-        }
-        const int lastRow = std::min(outputHeight, end * rowsPerMcu);
-        for (int y = begin * rowsPerMcu; y < lastRow; ++y) {
-            if (componentCount == 1) {
-                grayToBgraRow(planes[0].pixels.get() + ptrdiff_t(y) * planes[0].stride, outputWidth,
-                              image.row(y));
-            } else {
-                colors.convertRow(planes[0].pixels.get() + ptrdiff_t(y) * planes[0].stride,
-                                  planes[1].pixels.get() + ptrdiff_t(y) * planes[1].stride,
-                                  planes[2].pixels.get() + ptrdiff_t(y) * planes[2].stride,
-                                  outputWidth, image.row(y));
-            }
-        }
-        return true;
-    });
-    return Status::Ok;
+    decodeScans(plan, geometryOf(header).grid, components);
+    return writeImage(header, eighths, components, &result->pixels);
 }
 
 } // namespace
@@ -434,15 +483,11 @@ std::optional<Status> decodeCompactProgressiveJpeg(const uint8_t *data, size_t s
 {
     *result = ReducedJpeg();
     try {
-        std::optional<Status> status = decodeCompact(data, size, eighths, result);
-        if (status != Status::Ok) {
-            const int read = result->scansRead, skipped = result->scansSkipped;
+        const std::optional<Status> status = decodeCompact(data, size, eighths, result);
+        if (!status)
             *result = ReducedJpeg();
-            if (!status)
-                return std::nullopt;
-            result->scansRead = read;
-            result->scansSkipped = skipped;
-        }
+        else if (*status != Status::Ok)
+            result->pixels = Image();
         return status;
     } catch (const std::bad_alloc &) {
         *result = ReducedJpeg();
