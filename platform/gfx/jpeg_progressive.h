@@ -79,8 +79,10 @@ std::vector<bool> chooseScans(const std::vector<JpegScan> &scans,
                               const std::vector<uint64_t> &neededPerComponent);
 
 // Decodes a progressive JPEG reduced to eighths/8 (1..7) of its size, to premultiplied
-// opaque BGRA (cmyk false) or to CMYK as stored (cmyk true). nullopt when the file is not
-// progressive or no scan could be skipped: the ordinary decoder then does the same work.
+// opaque BGRA (cmyk false) or to CMYK as stored (cmyk true). Files the compact decoder takes
+// (jpeg_compact_decoder.h) go there; the others are fed to libjpeg without the skipped scans.
+// nullopt when the file is not progressive, or when libjpeg would have to read every scan:
+// the ordinary decoder then does the same work.
 // Errors follow the ordinary decoder: a fatal error, a premature end or a broken structure
 // fail with GenericError; warnings about corrupt data in a file that ends properly are
 // accepted.
