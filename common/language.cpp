@@ -1,26 +1,18 @@
 // common: message texts and language hooks.
 #include "common/language.h"
 
+#include "platform/base/number.h"
 #include "platform/forms/services.h"
 
 #include <QVariant>
 
 QString LngValueText(const QVariant &value)
 {
+    if (base::isWholeNumberType(value.typeId()))
+        return value.toString();
     switch (value.typeId()) {
     case QMetaType::Bool:
         return value.toBool() ? QStringLiteral("Wahr") : QStringLiteral("Falsch");
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::UChar:
-    case QMetaType::SChar:
-        return value.toString();
     case QMetaType::Double:
     case QMetaType::Float: {
         QString text = QString::number(value.toDouble(), 'g', 15);

@@ -1,6 +1,7 @@
 // common: value helpers.
 #include "common/values.h"
 
+#include "platform/base/number.h"
 #include "platform/forms/services.h"
 
 #include <QMetaType>
@@ -16,23 +17,8 @@ namespace {
 std::optional<int64_t> wholeNumberOf(const QVariant &value)
 {
     const QMetaType type = value.metaType();
-    bool integral = type.flags().testFlag(QMetaType::IsEnumeration);
-    switch (type.id()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-        integral = true;
-        break;
-    default:
-        break;
-    }
+    const bool integral =
+        type.flags().testFlag(QMetaType::IsEnumeration) || base::isWholeNumberType(type.id());
     if (!integral)
         return std::nullopt;
     bool ok = false;

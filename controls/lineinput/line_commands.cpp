@@ -131,25 +131,8 @@ void VxLineIn::ButtonAction()
     if (!self)
         return;
 
-    if (!multiStringGrey_) {
-        switch (controlStyle_) {
-        case LineControlStyle::TextBox:
-            txt_->SetFocus();
-            break;
-        case LineControlStyle::Combo:
-            if (activeCombo_)
-                activeCombo_->SetFocus();
-            break;
-        case LineControlStyle::Memo:
-            mem_->SetFocus();
-            break;
-        case LineControlStyle::InnerBox:
-            txi_->SetFocus();
-            break;
-        default:
-            break;
-        }
-    }
+    if (!multiStringGrey_)
+        SetTextFocus();
 
     buttonActionYielding_ = true;
     if (!forms::DoEventsAndCheck(self))

@@ -1,6 +1,8 @@
 // platform/base: number rules (rounding, checked conversions, leading numbers).
 #include "platform/base/number.h"
 
+#include <QMetaType>
+
 #include <cfenv>
 #include <cmath>
 #include <cstdlib>
@@ -95,6 +97,25 @@ double leadingNumber(QStringView text)
         return 0.0;
     const double magnitude = std::strtod(digits.c_str(), nullptr);
     return negative ? -magnitude : magnitude;
+}
+
+bool isWholeNumberType(int metaTypeId)
+{
+    switch (metaTypeId) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace base

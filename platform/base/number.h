@@ -21,6 +21,10 @@ std::optional<int32_t> toInt32(double value);
 std::optional<uint8_t> toByte(double value);
 std::optional<int64_t> toInt64(double value);
 
+// True for the QMetaType ids of whole numbers: the signed and unsigned integers of every width,
+// characters as numbers (signed and unsigned char) included; bool excluded.
+bool isWholeNumberType(int metaTypeId);
+
 // The leading number of a text: optional blanks, an optional sign, digits, an optional decimal
 // point and digits; parsing stops at the first other character. "800px" gives 800, "abc" and ""
 // give 0, " -1.5e3" gives -1.5. Never fails.

@@ -1,6 +1,7 @@
 // Decoding, encoding and the hostile-input limits of the engine.
 #include "engine_fixture.h"
 #include "gif_writer.h"
+#include "jpeg_test_files.h"
 
 #include "platform/gfx/bmp_codec.h"
 #include "platform/gfx/encoders.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using gfx::Status;
+using gfxtest::cmykRedPixels;
 using gfxtest::encodeWithQt;
 using gfxtest::EngineTest;
 using gfxtest::patternImage;
@@ -312,15 +314,8 @@ TEST_F(EngineTest, HugeDeclaredJpegFailsWithOutOfMemory)
 TEST_F(EngineTest, AdobeCmykJpegIsReadAsInvertedInk)
 {
     // The encoder marks CMYK files with an Adobe segment, the way such files are written.
-    // Stored values are 255 minus the ink: full magenta and yellow ink, no cyan, no black: red.
     const int width = 16, height = 16;
-    std::vector<uint8_t> cmyk(size_t(width) * height * 4);
-    for (size_t i = 0; i < cmyk.size(); i += 4) {
-        cmyk[i] = 255;     // no cyan
-        cmyk[i + 1] = 0;   // full magenta
-        cmyk[i + 2] = 0;   // full yellow
-        cmyk[i + 3] = 255; // no black
-    }
+    const std::vector<uint8_t> cmyk = cmykRedPixels(width, height);
     tjhandle handle = tjInitCompress();
     unsigned char *output = nullptr;
     unsigned long size = 0;

@@ -13,6 +13,7 @@
 namespace {
 
 using gfx::Status;
+using gfxtest::cmykRedPixels;
 using gfxtest::EngineTest;
 using gfxtest::fullDecode;
 using gfxtest::jpegFile;
@@ -152,13 +153,7 @@ TEST_F(EngineTest, ProgressiveJpegDecodesAtEveryScaleCloseToAFullDecode)
 TEST_F(EngineTest, ProgressiveCmykJpegIsReducedAsInvertedInk)
 {
     const int width = 32, height = 24;
-    std::vector<uint8_t> cmyk(size_t(width) * height * 4);
-    for (size_t i = 0; i < cmyk.size(); i += 4) {
-        cmyk[i] = 255;     // no cyan
-        cmyk[i + 1] = 0;   // full magenta
-        cmyk[i + 2] = 0;   // full yellow
-        cmyk[i + 3] = 255; // no black
-    }
+    const std::vector<uint8_t> cmyk = cmykRedPixels(width, height);
     const std::vector<uint8_t> jpeg = jpegFile(cmyk, width, height, {.components = 4});
     gfx::ReducedJpeg reduced;
     ASSERT_EQ(gfx::decodeReducedProgressiveJpeg(jpeg.data(), jpeg.size(), 1, &reduced),

@@ -41,6 +41,20 @@ inline std::vector<uint8_t> photoPixels(int width, int height)
 }
 
 // The green channel of RGB pixels, as grey pixels.
+// CMYK as Adobe files store it, 255 minus the ink: full magenta and yellow ink, no cyan, no
+// black, which is red.
+inline std::vector<uint8_t> cmykRedPixels(int width, int height)
+{
+    std::vector<uint8_t> cmyk(size_t(width) * size_t(height) * 4);
+    for (size_t i = 0; i < cmyk.size(); i += 4) {
+        cmyk[i] = 255;     // no cyan
+        cmyk[i + 1] = 0;   // full magenta
+        cmyk[i + 2] = 0;   // full yellow
+        cmyk[i + 3] = 255; // no black
+    }
+    return cmyk;
+}
+
 inline std::vector<uint8_t> greyPixels(const std::vector<uint8_t> &rgb)
 {
     std::vector<uint8_t> grey(rgb.size() / 3);
