@@ -7,17 +7,6 @@ namespace {
 
 constexpr QChar nullCharacter = u'\0';
 
-QString trimBlanks(const QString &text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text[start] == u' ')
-        ++start;
-    while (end > start && text[end - 1] == u' ')
-        --end;
-    return text.mid(start, end - start);
-}
-
 QString qtPatterns(const QString &pattern)
 {
     QStringList patterns;
@@ -56,7 +45,7 @@ int32_t SplitFilterLists(const QString &descriptions, const QString &extensions,
 QString TextBeforeSemicolon(const QString &text)
 {
     const qsizetype semicolon = text.indexOf(u';');
-    return trimBlanks(semicolon < 0 ? text : text.first(semicolon));
+    return trimmedOfBlanks(semicolon < 0 ? text : text.first(semicolon));
 }
 
 QStringList qtNameFilters(const QString &filter)

@@ -3,6 +3,7 @@
 // second. The pixel library is not involved: none lies beside this program.
 //
 //   bench_pixels [width height [runs]]
+#include "imaging/picture_operations.h"
 #include "imaging/pixel_operations.h"
 
 #include <QCoreApplication>
@@ -30,25 +31,7 @@ using Operation = std::function<void(Picture &)>;
 // The factor the picture viewer's filter request turns into for its default parameter.
 double filterFactor(int16_t filter)
 {
-    const int32_t parameter = FilterDefaultParam(filter);
-    switch (filter) {
-    case 6:
-    case 7:
-    case 8:
-    case 12:
-    case 13:
-    case 14:
-    case 15:
-        return parameter / 10.0;
-    case 16:
-        return parameter * 0.8;
-    case 17:
-        return parameter * 5;
-    case 19:
-        return 0;
-    default:
-        return parameter;
-    }
+    return FilterFactorScale(filter, FilterDefaultParam(filter));
 }
 
 double bestMilliseconds(const Picture &original, const Operation &operation, int runs)
