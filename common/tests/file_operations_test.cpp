@@ -24,18 +24,12 @@ QString createFile(const QString &path)
     return path;
 }
 
-// A fresh home on the same file system as the files, its data folder not yet created, and a
-// working directory of its own where a misplaced trash would show.
-class DeleteToRecycleBin : public ::testing::Test
+class DeleteToRecycleBin
+    : public ::testing::Test
+    , protected testing_support::FreshHome
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(home.isValid() && workingFolder.isValid());
-        previousFolder = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(workingFolder.path()));
-    }
-    void TearDown() override { QDir::setCurrent(previousFolder); }
+    void SetUp() override { ASSERT_TRUE(isValid()); }
 
     QString trashFiles() const { return home.filePath("data/Trash/files/"); }
     QString infoText(const QString &name) const
@@ -48,13 +42,6 @@ protected:
         return QDir(workingFolder.path())
             .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     }
-
-    QTemporaryDir home;
-    QTemporaryDir workingFolder;
-    QString previousFolder;
-    testing_support::ScopedEnvironmentVariable homeVariable{"HOME", QFile::encodeName(home.path())};
-    testing_support::ScopedEnvironmentVariable dataVariable{
-        "XDG_DATA_HOME", QFile::encodeName(home.filePath("data"))};
 };
 
 TEST_F(DeleteToRecycleBin, EmptyPathTouchesNothing)

@@ -1,6 +1,7 @@
 // Test support shared by every module's tests.
 #include "platform/testing/test_support.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -38,6 +39,19 @@ ScopedEnvironmentVariable::~ScopedEnvironmentVariable()
         qputenv(name_, *previous_);
     else
         qunsetenv(name_);
+}
+
+FreshHome::FreshHome()
+    : homeVariable_("HOME", QFile::encodeName(home.path()))
+    , dataVariable_("XDG_DATA_HOME", QFile::encodeName(home.filePath("data")))
+    , previousFolder_(QDir::currentPath())
+{
+    valid_ = home.isValid() && workingFolder.isValid() && QDir::setCurrent(workingFolder.path());
+}
+
+FreshHome::~FreshHome()
+{
+    QDir::setCurrent(previousFolder_);
 }
 
 TemporaryFiles::TemporaryFiles(const QString &defaultName)

@@ -34,6 +34,31 @@ private:
     std::optional<QByteArray> previous_;
 };
 
+// A fresh account for tests that trash files: HOME and XDG_DATA_HOME point into a new home
+// whose data folder does not exist yet (on the same file system as files made in it), and the
+// current directory is a folder of its own, where a misplaced trash would show. Everything is
+// restored when it goes.
+class FreshHome
+{
+public:
+    FreshHome();
+    ~FreshHome();
+    FreshHome(const FreshHome &) = delete;
+    FreshHome &operator=(const FreshHome &) = delete;
+
+    // False when the folders could not be made or entered.
+    bool isValid() const { return valid_; }
+
+    QTemporaryDir home;
+    QTemporaryDir workingFolder;
+
+private:
+    ScopedEnvironmentVariable homeVariable_;
+    ScopedEnvironmentVariable dataVariable_;
+    QString previousFolder_;
+    bool valid_ = false;
+};
+
 // Files in a fresh temporary folder; calls without a name use the default name.
 class TemporaryFiles
 {

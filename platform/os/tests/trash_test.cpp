@@ -13,19 +13,16 @@
 
 namespace {
 
-// A fresh account: a home whose data folder does not exist yet, on the same file system as the
-// files to trash, and a working directory elsewhere, where a misplaced trash would show.
-class Trash : public ::testing::Test
+class Trash
+    : public ::testing::Test
+    , protected testing_support::FreshHome
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(home.isValid() && workingFolder.isValid());
+        ASSERT_TRUE(isValid());
         ASSERT_TRUE(QDir(home.path()).mkdir("pictures"));
-        previousFolder = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(workingFolder.path()));
     }
-    void TearDown() override { QDir::setCurrent(previousFolder); }
 
     QString dataHome() const { return home.filePath("data"); }
     QString createFile(const QString &name)
@@ -41,13 +38,6 @@ protected:
         return QDir(workingFolder.path())
             .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
-
-    QTemporaryDir home;
-    QTemporaryDir workingFolder;
-    QString previousFolder;
-    testing_support::ScopedEnvironmentVariable homeVariable{"HOME", QFile::encodeName(home.path())};
-    testing_support::ScopedEnvironmentVariable dataVariable{
-        "XDG_DATA_HOME", QFile::encodeName(home.filePath("data"))};
 };
 
 TEST_F(Trash, MovesTheFileIntoTheHomeTrashWithItsInfo)
