@@ -1,6 +1,7 @@
 #include "imaging/base64_encoding.h"
 
 #include "platform/forms/fake_services.h"
+#include "platform/testing/test_support.h"
 
 #include <QList>
 #include <QPointer>
@@ -13,13 +14,7 @@
 
 namespace {
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (int value : values)
-        result.append(char(value));
-    return result;
-}
+using testing_support::bytes;
 
 // length bytes starting at first; a step prime to 256 puts every byte value at every position
 // when first runs through 0-255.

@@ -1,5 +1,6 @@
 #include "imaging/jpeg_header.h"
 #include "platform/testing/file_size_limit.h"
+#include "platform/testing/test_support.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -20,13 +21,7 @@ namespace {
 
 // ---- Building JPEG bytes ----
 
-QByteArray bytes(std::initializer_list<int> values)
-{
-    QByteArray result;
-    for (int value : values)
-        result.append(char(value));
-    return result;
-}
+using testing_support::bytes;
 
 const QByteArray soi = bytes({0xFF, 0xD8});
 const QByteArray eoi = bytes({0xFF, 0xD9});

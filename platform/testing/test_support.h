@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 
@@ -16,6 +17,9 @@ namespace testing_support {
 
 // The whole content of a file; "<missing>" when it cannot be read, so a comparison fails visibly.
 QByteArray readWholeFile(const QString &path);
+
+// Bytes given as numbers 0-255, for binary fixtures written out byte by byte.
+QByteArray bytes(std::initializer_list<int> values);
 
 // Creates or replaces the file with exactly these bytes; false when it cannot be written.
 bool writeWholeFile(const QString &path, const QByteArray &bytes);
