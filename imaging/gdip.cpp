@@ -257,8 +257,10 @@ bool GdipGetEncoderClsid(const QString &mimeType, gfx::Encoder &encoder)
 }
 
 bool gdipSavePicture(const forms::Picture &picture, const QString &fileName,
-                     const QString &mimeType, std::optional<int32_t> quality)
+                     const QString &mimeType, std::optional<int32_t> quality, int *systemError)
 {
+    if (systemError)
+        *systemError = 0;
     // The picture's pixels stand in for the bitmap made from its handle.
     gfx::Status bitmapStatus = gfx::Status::Ok;
     if (!gfx::isStarted())
@@ -278,16 +280,19 @@ bool gdipSavePicture(const forms::Picture &picture, const QString &fileName,
     }
     if (quality)
         quality = std::clamp(*quality, 0, 100);
-    return GdipCheckStatus(
-               code(gfx::saveImageFile(pixels, localPath(fileName), encoder, quality))) == 0;
+    return GdipCheckStatus(code(gfx::saveImageFile(pixels, localPath(fileName), encoder, quality,
+                                                   systemError))) == 0;
 }
 
-bool GdipSaveJpeg(const forms::Picture &picture, const QString &fileName, int32_t quality)
+bool GdipSaveJpeg(const forms::Picture &picture, const QString &fileName, int32_t quality,
+                  int *systemError)
 {
-    return gdipSavePicture(picture, fileName, QStringLiteral("image/jpeg"), quality);
+    return gdipSavePicture(picture, fileName, QStringLiteral("image/jpeg"), quality,
+                           systemError);
 }
 
-bool GdipSavePng(const forms::Picture &picture, const QString &fileName)
+bool GdipSavePng(const forms::Picture &picture, const QString &fileName, int *systemError)
 {
-    return gdipSavePicture(picture, fileName, QStringLiteral("image/png"), std::nullopt);
+    return gdipSavePicture(picture, fileName, QStringLiteral("image/png"), std::nullopt,
+                           systemError);
 }

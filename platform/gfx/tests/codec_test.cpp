@@ -14,6 +14,7 @@
 
 #include <turbojpeg.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <sys/stat.h>
 
@@ -547,14 +548,33 @@ TEST_F(EngineTest, SavesReplaceTheTargetOrLeaveEverythingAsItWas)
     EXPECT_EQ(width, 6);
 
     QDir(folder.path()).mkdir("taken.png");
-    EXPECT_EQ(gfx::saveImageFile(pixels.view(), path("taken.png"), gfx::Encoder::Png),
-              Status::Win32Error);
-    EXPECT_EQ(gfx::saveImageFile(pixels.view(), path("missing/x.png"), gfx::Encoder::Png),
-              Status::Win32Error);
-    EXPECT_EQ(gfx::saveImageFile(pixels.view(), path("old.jpg/x.jpg"), gfx::Encoder::Jpeg, 80),
-              Status::Win32Error);
-    EXPECT_EQ(gfx::saveImageFile(gfx::ConstPixelView(), path("none.png"), gfx::Encoder::Png),
+    const struct
+    {
+        const char *name;
+        gfx::Encoder encoder;
+        int systemError;
+    } failures[] = {
+        {"taken.png", gfx::Encoder::Png, EISDIR},
+        {"missing/x.png", gfx::Encoder::Png, ENOENT},
+        {"old.jpg/x.jpg", gfx::Encoder::Jpeg, ENOTDIR},
+    };
+    for (const auto &failure : failures) {
+        int systemError = -1;
+        EXPECT_EQ(gfx::saveImageFile(pixels.view(), path(failure.name), failure.encoder, 80,
+                                     &systemError),
+                  Status::Win32Error)
+            << failure.name;
+        EXPECT_EQ(systemError, failure.systemError) << failure.name;
+    }
+    int systemError = -1;
+    EXPECT_EQ(gfx::saveImageFile(gfx::ConstPixelView(), path("none.png"), gfx::Encoder::Png,
+                                 std::nullopt, &systemError),
               Status::InvalidParameter);
+    EXPECT_EQ(systemError, 0);
+    ASSERT_EQ(gfx::saveImageFile(pixels.view(), target, gfx::Encoder::Png, std::nullopt,
+                                 &systemError),
+              Status::Ok);
+    EXPECT_EQ(systemError, 0);
 
     // No temporary file stays behind.
     const QStringList names =
