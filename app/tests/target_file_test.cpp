@@ -112,6 +112,32 @@ TEST_F(TargetFileTest, CopyReplacesOnlyWhenItSucceeds)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
 }
 
+TEST_F(TargetFileTest, CopyFollowsTheFileReplacementRules)
+{
+    write("source.jpg", "picture");
+    const QString longest = QString(251, u'c') + ".jpg";
+    EXPECT_TRUE(CopyFileReplacing(path("source.jpg"), path(longest)));
+    EXPECT_TRUE(CopyFileReplacing(path("source.jpg"), path(longest)));
+    EXPECT_EQ(read(longest), "picture");
+
+    // A read-only target is refused, for root too, and stays as it was.
+    write("read-only.jpg", "old");
+    ASSERT_TRUE(QFile::setPermissions(path("read-only.jpg"), QFile::ReadOwner | QFile::ReadGroup));
+    int systemError = 0;
+    EXPECT_FALSE(CopyFileReplacing(path("source.jpg"), path("read-only.jpg"), &systemError));
+    EXPECT_EQ(systemError, EACCES);
+    EXPECT_EQ(read("read-only.jpg"), "old");
+
+    write("shared.jpg", "old");
+    const QFile::Permissions shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(path("shared.jpg"), shared));
+    EXPECT_TRUE(CopyFileReplacing(path("source.jpg"), path("shared.jpg")));
+    EXPECT_EQ(read("shared.jpg"), "picture");
+    const QFile::Permissions userBits = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    EXPECT_EQ(QFile::permissions(path("shared.jpg")) & ~userBits, shared);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
+}
+
 TEST_F(TargetFileTest, CopyThatDoesNotFitLeavesTheOldTarget)
 {
     write("source.jpg", QByteArray(2 * 1024 * 1024, 'y'));

@@ -582,6 +582,41 @@ TEST_F(EngineTest, SavesReplaceTheTargetOrLeaveEverythingAsItWas)
     EXPECT_EQ(names, QStringList({"old.jpg", "taken.png"}));
 }
 
+// Saves go through the program's one file replacement: the longest names work, a read-only
+// target is refused and left as it was, and a replaced file keeps its permission bits.
+TEST_F(EngineTest, SavesFollowTheFileReplacementRules)
+{
+    gfx::Image pixels = toImage(patternImage(5, 4));
+    const std::string longest = path(QString(251, u'b') + ".jpg");
+    ASSERT_EQ(gfx::saveImageFile(pixels.view(), longest, gfx::Encoder::Jpeg, 80), Status::Ok);
+    ASSERT_EQ(gfx::saveImageFile(pixels.view(), longest, gfx::Encoder::Png), Status::Ok);
+    int width = 0, height = 0;
+    EXPECT_EQ(gfx::readImageFileSize(longest, &width, &height), Status::Ok);
+    EXPECT_EQ(width, 5);
+
+    const std::string shared = writeFile("shared.jpg", QByteArray("old"));
+    ASSERT_EQ(::chmod(shared.c_str(), 0640), 0);
+    ASSERT_EQ(gfx::saveImageFile(pixels.view(), shared, gfx::Encoder::Jpeg, 80), Status::Ok);
+    struct stat status
+    {
+    };
+    ASSERT_EQ(::stat(shared.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+
+    const std::string readOnly = writeFile("read-only.png", QByteArray("old"));
+    ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+    int systemError = 0;
+    EXPECT_EQ(gfx::saveImageFile(pixels.view(), readOnly, gfx::Encoder::Png, std::nullopt,
+                                 &systemError),
+              Status::Win32Error);
+    EXPECT_EQ(systemError, EACCES);
+    EXPECT_EQ(QFile(QString::fromStdString(readOnly)).size(), 3);
+
+    const QStringList names =
+        QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_EQ(names.size(), 3);
+}
+
 TEST_F(EngineTest, EncodersAreFoundByMimeTypeIgnoringCase)
 {
     EXPECT_EQ(gfx::findEncoder("image/jpeg"), gfx::Encoder::Jpeg);
