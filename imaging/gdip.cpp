@@ -287,8 +287,7 @@ bool gdipSavePicture(const forms::Picture &picture, const QString &fileName,
 bool GdipSaveJpeg(const forms::Picture &picture, const QString &fileName, int32_t quality,
                   int *systemError)
 {
-    return gdipSavePicture(picture, fileName, QStringLiteral("image/jpeg"), quality,
-                           systemError);
+    return gdipSavePicture(picture, fileName, QStringLiteral("image/jpeg"), quality, systemError);
 }
 
 bool GdipSavePng(const forms::Picture &picture, const QString &fileName, int *systemError)

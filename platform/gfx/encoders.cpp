@@ -70,9 +70,8 @@ Status saveImageFile(ConstPixelView pixels, const std::string &path, Encoder enc
     else if (encoder == Encoder::Jpeg)
         status = file.write(jpeg.data(), jpeg.size()) ? Status::Ok : Status::Win32Error;
     else
-        status = writePng(pixels, [&file](const void *data, size_t size) {
-            return file.write(data, size);
-        });
+        status = writePng(
+            pixels, [&file](const void *data, size_t size) { return file.write(data, size); });
     if (status == Status::Ok && !file.commit())
         status = Status::Win32Error;
     if (status != Status::Ok) {

@@ -147,11 +147,13 @@ bool ReplacingFile::open(const std::string &targetPath)
         temporaryPath_ = std::move(candidate);
         if (replacing) {
             // Owner first: a change of owner may clear set-id bits the mode then restores.
-            if (existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()) {
-                // Only root or a member of the group may hand the file on; otherwise the new
-                // file is the writer's own, as any rewritten file would be.
+            // Only root may keep another user's file theirs, and only a member of the group
+            // its group; what cannot be kept becomes the writer's own, as in any rewritten file.
+            if ((existing.st_uid != ::geteuid() || existing.st_gid != ::getegid()) &&
+                ::fchown(descriptor_, existing.st_uid, existing.st_gid) != 0 &&
+                existing.st_gid != ::getegid()) {
                 [[maybe_unused]] const int ignored =
-                    ::fchown(descriptor_, existing.st_uid, existing.st_gid);
+                    ::fchown(descriptor_, uid_t(-1), existing.st_gid);
             }
             if (::fchmod(descriptor_, existing.st_mode & 07777) != 0)
                 return fail(errno);

@@ -292,8 +292,8 @@ bool moveToTrash(const QString &path, QString *pathInTrash)
 {
     if (path.isEmpty())
         return false;
-    const QString absolutePath = QDir::cleanPath(
-        QDir::isRelativePath(path) ? QDir::currentPath() + u'/' + path : path);
+    const QString absolutePath =
+        QDir::cleanPath(QDir::isRelativePath(path) ? QDir::currentPath() + u'/' + path : path);
     if (absolutePath == QLatin1String("/"))
         return false;
     const QByteArray source = QFile::encodeName(absolutePath);

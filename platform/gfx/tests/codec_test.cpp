@@ -571,9 +571,9 @@ TEST_F(EngineTest, SavesReplaceTheTargetOrLeaveEverythingAsItWas)
                                  std::nullopt, &systemError),
               Status::InvalidParameter);
     EXPECT_EQ(systemError, 0);
-    ASSERT_EQ(gfx::saveImageFile(pixels.view(), target, gfx::Encoder::Png, std::nullopt,
-                                 &systemError),
-              Status::Ok);
+    ASSERT_EQ(
+        gfx::saveImageFile(pixels.view(), target, gfx::Encoder::Png, std::nullopt, &systemError),
+        Status::Ok);
     EXPECT_EQ(systemError, 0);
 
     // No temporary file stays behind.
@@ -606,9 +606,9 @@ TEST_F(EngineTest, SavesFollowTheFileReplacementRules)
     const std::string readOnly = writeFile("read-only.png", QByteArray("old"));
     ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
     int systemError = 0;
-    EXPECT_EQ(gfx::saveImageFile(pixels.view(), readOnly, gfx::Encoder::Png, std::nullopt,
-                                 &systemError),
-              Status::Win32Error);
+    EXPECT_EQ(
+        gfx::saveImageFile(pixels.view(), readOnly, gfx::Encoder::Png, std::nullopt, &systemError),
+        Status::Win32Error);
     EXPECT_EQ(systemError, EACCES);
     EXPECT_EQ(QFile(QString::fromStdString(readOnly)).size(), 3);
 

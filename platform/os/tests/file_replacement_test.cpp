@@ -39,7 +39,9 @@ QStringList entriesOf(const QTemporaryDir &dir)
 class Umask
 {
 public:
-    explicit Umask(mode_t mask) : previous_(::umask(mask)) {}
+    explicit Umask(mode_t mask)
+        : previous_(::umask(mask))
+    {}
     ~Umask() { ::umask(previous_); }
     Umask(const Umask &) = delete;
     Umask &operator=(const Umask &) = delete;
@@ -171,6 +173,23 @@ TEST(ReplaceFileContents, ALinkIsWrittenThroughAndStaysALink)
     ASSERT_TRUE(os::replaceFileContents(link, QByteArray("new")));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
     EXPECT_EQ(contentOf(real), "new");
+}
+
+TEST(ReplaceFileContents, RootKeepsTheOwnerOfAReplacedFile)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "only root can hand a file to another user";
+    QTemporaryDir dir;
+    const QString path = dir.filePath("owned");
+    ASSERT_TRUE(os::replaceFileContents(path, QByteArray("old")));
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 4321, 4322), 0);
+    ASSERT_TRUE(os::replaceFileContents(path, QByteArray("new")));
+    struct stat status
+    {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &status), 0);
+    EXPECT_EQ(status.st_uid, 4321u);
+    EXPECT_EQ(status.st_gid, 4322u);
 }
 
 TEST(ReplacingFile, DiscardingLeavesTheTargetAndNoTemporaryFile)

@@ -151,8 +151,8 @@ bool moveToTrashOrGiveUp(const QString &path, QString *pathInTrash = nullptr)
 TEST_F(Trash, LongNamesAreShortenedInTheTrashAndRecordedInFull)
 {
     const QString umlauts = QString(125, QChar(0xE4)) + ".jpg"; // 254 bytes in UTF-8
-    const QString names[] = {QString(246, u'a'), QString(250, u'b') + ".jpg",
-                             QString(255, u'c'), umlauts, umlauts};
+    const QString names[] = {QString(246, u'a'), QString(250, u'b') + ".jpg", QString(255, u'c'),
+                             umlauts, umlauts};
     QStringList trashed;
     for (const QString &name : names) {
         const QString path = createFile(name);
