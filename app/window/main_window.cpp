@@ -3,6 +3,7 @@
 #include "app/configuration.h"
 #include "app/list_access.h"
 #include "app/target_paths.h"
+#include "app/window/design_controls.h"
 #include "app/window/settings_dialog.h"
 #include "common/ini.h"
 #include "common/list_helpers.h"
@@ -90,8 +91,7 @@ void MainWindow::setEngineRestart(std::function<bool()> restart)
 void MainWindow::findControls()
 {
     const auto find = [this](const char *name, int index = -1) {
-        return index < 0 ? control(QString::fromLatin1(name))
-                         : control(QString::fromLatin1(name), index);
+        return designControl(*this, mainWindowControls(), name, index);
     };
     AA_ = find("AA");
     lv_ = qobject_cast<forms::ListView *>(find("lv"));
@@ -127,7 +127,7 @@ void MainWindow::connectEvents()
     Unload.connect([this](int16_t &) { Form_Unload(); });
 
     const auto onClick = [this](const char *name, std::function<void()> handler) {
-        if (forms::Control *button = control(QString::fromLatin1(name)))
+        if (forms::Control *button = designControl(*this, mainWindowControls(), name))
             button->Click.connect(std::move(handler));
     };
     onClick("cmdW", [this] { cmdW_Click(); });

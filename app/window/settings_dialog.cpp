@@ -1,5 +1,6 @@
 #include "app/window/settings_dialog.h"
 
+#include "app/window/design_controls.h"
 #include "common/ini.h"
 #include "controls/frame/control_termination.h"
 #include "controls/lineinput/vx_line_in.h"
@@ -31,19 +32,20 @@ SettingsDialog::SettingsDialog(QString iniFile, QWidget *parent)
 {
     initFormResources();
     designLoaded_ = forms::loadFormFile(*this, QStringLiteral(":/forms/B_CFG.json"));
+    const auto list = settingsDialogControls();
     for (int16_t index = firstField; index <= lastField; ++index) {
-        VxLineIn *field = qobject_cast<VxLineIn *>(control(QStringLiteral("txtIni"), index));
+        auto *field = qobject_cast<VxLineIn *>(designControl(*this, list, "txtIni", index));
         txtIni_[index - firstField] = field;
         if (!field)
             continue;
         field->Change.connect([this, index] { txtIni_Change(index); });
         field->ButtonClicked.connect([this, index] { txtIni_ButtonClicked(index); });
     }
-    if (forms::Control *command = control(QStringLiteral("cmdInit")))
+    if (forms::Control *command = designControl(*this, list, "cmdInit"))
         command->Click.connect([this] { cmdInit_Click(); });
-    if (forms::Control *command = control(QStringLiteral("cmdSave")))
+    if (forms::Control *command = designControl(*this, list, "cmdSave"))
         command->Click.connect([this] { cmdSave_Click(); });
-    if (forms::Control *command = control(QStringLiteral("cmdAB")))
+    if (forms::Control *command = designControl(*this, list, "cmdAB"))
         command->Click.connect([this] { cmdAB_Click(); });
     Load.connect([this] { Form_Load(); });
     QueryUnload.connect([this](int16_t &, int16_t) { Form_QueryUnload(); });
@@ -53,7 +55,9 @@ SettingsDialog::~SettingsDialog() = default;
 
 void SettingsDialog::pressLoadCommand()
 {
-    if (auto *command = qobject_cast<forms::CommandButton *>(control(QStringLiteral("cmdInit"))))
+    auto *command = qobject_cast<forms::CommandButton *>(
+        designControl(*this, settingsDialogControls(), "cmdInit"));
+    if (command)
         command->setValue(true);
 }
 

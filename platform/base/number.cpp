@@ -4,10 +4,11 @@
 #include <QMetaType>
 
 #include <cfenv>
+#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <string>
+#include <system_error>
 
 namespace base {
 
@@ -83,8 +84,11 @@ double leadingNumber(QStringView text)
     // Digits are accumulated as text and converted once, so the result is the correctly
     // rounded double of the decimal number rather than a sum of rounded steps.
     std::string digits;
-    while (position < length && text[position] >= u'0' && text[position] <= u'9')
+    bool wholePartNonZero = false;
+    while (position < length && text[position] >= u'0' && text[position] <= u'9') {
+        wholePartNonZero = wholePartNonZero || text[position] != u'0';
         digits.push_back(static_cast<char>(text[position++].unicode()));
+    }
     if (position < length && text[position] == u'.') {
         ++position;
         std::string fraction;
@@ -95,7 +99,15 @@ double leadingNumber(QStringView text)
     }
     if (digits.empty())
         return 0.0;
-    const double magnitude = std::strtod(digits.c_str(), nullptr);
+    // std::from_chars, unlike std::strtod, ignores LC_NUMERIC: the decimal point stays a point
+    // under a locale that writes a comma.
+    double magnitude = 0.0;
+    const std::from_chars_result parsed = std::from_chars(
+        digits.data(), digits.data() + digits.size(), magnitude, std::chars_format::fixed);
+    if (parsed.ec == std::errc::result_out_of_range) {
+        // Plain decimals leave the range upwards only with a whole part, downwards only without.
+        magnitude = wholePartNonZero ? std::numeric_limits<double>::infinity() : 0.0;
+    }
     return negative ? -magnitude : magnitude;
 }
 

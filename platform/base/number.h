@@ -27,7 +27,7 @@ bool isWholeNumberType(int metaTypeId);
 
 // The leading number of a text: optional blanks, an optional sign, digits, an optional decimal
 // point and digits; parsing stops at the first other character. "800px" gives 800, "abc" and ""
-// give 0, " -1.5e3" gives -1.5. Never fails.
+// give 0, " -1.5e3" gives -1.5. The decimal point is a point under every locale. Never fails.
 double leadingNumber(QStringView text);
 
 // A byte taken from a wider integer: 0 for 0 or less, 255 above 255, else the value.

@@ -118,8 +118,10 @@ TEST_F(Loading, FileNameAsyncLoadsTheFirstRequestOnTheTimer)
     ASSERT_TRUE(picturetest::processEventsUntil([&] { return record.done == 1; }));
     EXPECT_EQ(viewer->FileName(), first);
     EXPECT_EQ(viewer->PictureWidth(), 10);
+    // The timer is the only way to a deferred load: with it off and the queue run, the two
+    // requests for the second picture are gone.
     EXPECT_FALSE(viewer->partTimer1()->Enabled());
-    picturetest::processEventsUntil([] { return false; });
+    QCoreApplication::processEvents();
     EXPECT_EQ(record.starts, 1);
 
     // Idle again: the next request is taken.
@@ -145,7 +147,8 @@ TEST_F(Loading, RequestsWhileTheDeferredLoadYieldsAreDropped)
     viewer->LoadStart.connect([&] { viewer->setFileNameAsync(second); });
     viewer->setFileNameAsync(first);
     ASSERT_TRUE(picturetest::processEventsUntil([&] { return record.done == 1; }));
-    picturetest::processEventsUntil([] { return false; });
+    EXPECT_FALSE(viewer->partTimer1()->Enabled());
+    QCoreApplication::processEvents();
     EXPECT_EQ(record.done, 1);
     EXPECT_EQ(viewer->FileName(), first);
 }

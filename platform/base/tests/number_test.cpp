@@ -53,19 +53,36 @@ TEST(LeadingNumber, StopsAtTheFirstOtherCharacter)
         const char16_t *text;
         double expected;
     };
-    const Case cases[] = {{u"800px", 800}, {u"abc", 0},     {u"", 0},      {u"  -12.75x", -12.75},
-                          {u"+3", 3},      {u"1.5e3", 1.5}, {u"-", 0},     {u".5", 0.5},
-                          {u"7.", 7},      {u"1 2", 1},     {u"\t42", 42}, {u"--1", 0},
-                          {u"0.1", 0.1}};
+    const Case cases[] = {{u"800px", 800},
+                          {u"abc", 0},
+                          {u"", 0},
+                          {u"  -12.75x", -12.75},
+                          {u"+3", 3},
+                          {u"1.5e3", 1.5},
+                          {u"-", 0},
+                          {u".5", 0.5},
+                          {u"7.", 7},
+                          {u"1 2", 1},
+                          {u"\t42", 42},
+                          {u"--1", 0},
+                          {u"0.1", 0.1},
+                          {u"13.5", 13.5},
+                          {u"2.5 x 3.5", 2.5},
+                          {u"33.5 %", 33.5},
+                          {u"13,5", 13}};
     for (const Case &c : cases)
         EXPECT_EQ(base::leadingNumber(QStringView(c.text)), c.expected)
             << QString::fromUtf16(c.text).toStdString();
 }
 
-TEST(LeadingNumber, LongDigitRunsDoNotOverflow)
+TEST(LeadingNumber, LongDigitRunsBecomeInfinityOrZero)
 {
     const QString huge = QString(400, u'9');
     EXPECT_TRUE(std::isinf(base::leadingNumber(huge)));
+    EXPECT_TRUE(std::isinf(base::leadingNumber(QStringLiteral("-") + huge)));
+    EXPECT_EQ(base::leadingNumber(QString(400, u'0') + QStringLiteral("12.5")), 12.5);
+    const QString tiny = QStringLiteral("0.") + QString(400, u'0') + QStringLiteral("1");
+    EXPECT_EQ(base::leadingNumber(tiny), 0.0);
 }
 
 TEST(RandomGenerator, DrawsTheClassicSequence)
