@@ -2,6 +2,8 @@
 
 #include "common/ini.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 struct Ratio
@@ -92,4 +94,30 @@ ConversionQuality ReadConversionQuality(const QString &iniFile)
     quality.compositingQuality =
         IniGetInt(iniFile, section, QStringLiteral("CMP"), quality.compositingQuality);
     return quality;
+}
+
+std::optional<QualitySettingRange> QualitySettingRangeOf(const QString &key)
+{
+    if (key == u"PRZ")
+        return QualitySettingRange{1, 100};
+    if (key == u"INT")
+        return QualitySettingRange{0, 7};
+    if (key == u"SMT" || key == u"PXL" || key == u"CMP")
+        return QualitySettingRange{0, 4};
+    return std::nullopt;
+}
+
+bool IsQualitySettingValid(const QString &key, const QString &value)
+{
+    const std::optional<QualitySettingRange> range = QualitySettingRangeOf(key);
+    if (!range)
+        return false;
+    const QString text = value.trimmed();
+    if (text.isEmpty())
+        return true;
+    static const QRegularExpression wholeNumber(QStringLiteral("^[+-]?[0-9]{1,9}$"));
+    if (!wholeNumber.match(text).hasMatch())
+        return false;
+    const int32_t number = text.toInt();
+    return number >= range->minimum && number <= range->maximum;
 }

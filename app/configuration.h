@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <optional>
 
 // One default value of the INI file.
 struct IniDefault
@@ -49,3 +50,17 @@ struct ConversionQuality
     int32_t compositingQuality = 2; // CMP
 };
 ConversionQuality ReadConversionQuality(const QString &iniFile);
+
+// The values the engine accepts for a key of section "JPG": the JPEG quality 1 to 100, and the
+// codes of the four drawing settings (interpolation 0 to 7, the others 0 to 4). Empty for a key
+// that is none of them.
+struct QualitySettingRange
+{
+    int32_t minimum = 0;
+    int32_t maximum = 0;
+};
+std::optional<QualitySettingRange> QualitySettingRangeOf(const QString &key);
+
+// Whether a text may be saved as the value of a key of section "JPG": empty (its default comes
+// back when it is read), or a whole number, blanks around it allowed, within the key's range.
+bool IsQualitySettingValid(const QString &key, const QString &value);

@@ -17,9 +17,12 @@
 #include "platform/forms/message_box_codes.h"
 #include "platform/forms/services.h"
 
+#include <QCollator>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -50,7 +53,53 @@ public:
     HourglassScope &operator=(const HourglassScope &) = delete;
 };
 
+// The kilobytes of a size text, whatever the thousands separator; -1 for an empty text.
+int64_t sizeValue(const QString &text)
+{
+    int64_t value = -1;
+    for (const QChar character : text) {
+        if (character.isDigit())
+            value = std::max<int64_t>(value, 0) * 10 + character.digitValue();
+    }
+    return value;
+}
+
+// Width and height of a dimensions text "W x H"; (-1, -1) when it has none.
+std::pair<int64_t, int64_t> dimensionsValue(const QString &text)
+{
+    const qsizetype separator = text.indexOf(QStringLiteral(" x "));
+    if (separator < 0)
+        return {-1, -1};
+    return {sizeValue(text.left(separator)), sizeValue(text.mid(separator + 3))};
+}
+
+template<typename T>
+int threeWay(const T &first, const T &second)
+{
+    return first < second ? -1 : (second < first ? 1 : 0);
+}
+
 } // namespace
+
+int CompareFileListTexts(int column, const QString &first, const QString &second)
+{
+    switch (column) {
+    case 0: {
+        static const QCollator names = [] {
+            QCollator collator(QLocale(QLocale::German, QLocale::Germany));
+            collator.setCaseSensitivity(Qt::CaseInsensitive);
+            return collator;
+        }();
+        return names.compare(first, second);
+    }
+    case 1:
+        return threeWay(sizeValue(first), sizeValue(second));
+    case 2:
+        return threeWay(dimensionsValue(first), dimensionsValue(second));
+    default:
+        return QString::compare(first, second, Qt::CaseInsensitive);
+    }
+}
 
 QString FileSizeText(const QString &path)
 {
@@ -82,6 +131,7 @@ void SourceFileList::InitFileListColumns()
     columns.Add(0, QString(), QStringLiteral("Abmessungen"));
     columns.Add(0, QString(), QString());
     SetFullRowSelect(lv_, true);
+    lv_->setSortComparison(CompareFileListTexts);
     AutoSizeColumns(lv_, -1, forms::ListViewStyle::FitContentsAndTitle);
 }
 
@@ -106,8 +156,10 @@ void SourceFileList::AddFilesToList(const QStringList &files, int32_t count)
         item->setSubItems(1, FileSizeText(file));
         // Measuring may show the engine's modal error box for a file that is no image.
         const QString dimensions = GetImageSizeText(file);
-        if (guarded)
+        if (guarded) {
             guarded->setSubItems(2, dimensions);
+            lv_->widenColumnsFor(guarded);
+        }
     }
     AutoSizeColumns(lv_, -1, forms::ListViewStyle::FitContentsAndTitle);
 }

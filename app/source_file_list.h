@@ -30,6 +30,11 @@ struct DataObject;
 // thousands separator, then " KB"; "" when the length cannot be read (a folder has none).
 QString FileSizeText(const QString &path);
 
+// How two texts of a column compare when the list is sorted: names by German collation without
+// regard to case (Ä with A, not after Z), sizes and dimensions by their values (294 KB before
+// 1,337 KB; width first, then height). An empty size or dimensions sorts before every value.
+int CompareFileListTexts(int column, const QString &first, const QString &second);
+
 class SourceFileList
 {
 public:

@@ -109,8 +109,12 @@ int32_t SplitMultiSelection(const QString &result, QStringList &files)
     // The folder may be empty (relative names without a shared folder); names never are.
     const QString folder = items.takeFirst();
     items.removeAll(QString());
+    const bool severalNames = !items.isEmpty();
+    // Names beginning with ";" are dropped, as from every null-separated list.
+    items.removeIf([](const QString &name) { return name.startsWith(u';'); });
     if (items.isEmpty()) {
-        if (folder.isEmpty())
+        // A selection whose every name was dropped chose nothing; its folder is no file.
+        if (folder.isEmpty() || severalNames)
             return 0;
         files = QStringList{QString(), folder};
         return 1;

@@ -89,9 +89,12 @@ qint32 ReadFileBytes(const QString &fileName, QByteArray &bytes, qint32 startPos
     if (!FileExists(fileName) || startPos < 1 || length < 0)
         return 0;
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    // A file that exists but cannot be opened (no read permission) still has its length: the
+    // caller gets an array of that many zero bytes, as the classic read left it.
+    const bool opened = file.open(QIODevice::ReadOnly);
+    if (!opened && !QFileInfo(fileName).isFile())
         return 0;
-    const qint64 fileSize = file.size();
+    const qint64 fileSize = opened ? file.size() : QFileInfo(fileName).size();
     if (fileSize == 0)
         return 0;
     qint32 count = length;
@@ -102,7 +105,7 @@ qint32 ReadFileBytes(const QString &fileName, QByteArray &bytes, qint32 startPos
     }
     QByteArray data(count, '\0');
     const qint64 offset = qint64(startPos) - 1;
-    if (offset < fileSize) {
+    if (opened && offset < fileSize) {
         if (!file.seek(offset) || !readInto(file, data.data(), count))
             return 0;
     }

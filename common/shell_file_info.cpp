@@ -36,23 +36,28 @@ struct ResolvedIcon
 // install; a theme that the desktop chose is left alone.
 void ensureIconTheme()
 {
-    static bool done = false;
-    if (done)
-        return;
-    done = true;
-    QStringList searchPaths = QIcon::themeSearchPaths();
-    const QStringList iconFolders =
-        QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
-                                  QStandardPaths::LocateDirectory);
-    for (const QString &folder : iconFolders) {
-        if (!searchPaths.contains(folder))
-            searchPaths.append(folder);
-    }
-    QIcon::setThemeSearchPaths(searchPaths);
     const QString adwaita = QStringLiteral("Adwaita");
-    if (QIcon::themeName().isEmpty())
-        QIcon::setThemeName(adwaita);
-    if (QIcon::fallbackThemeName().isEmpty())
+    static bool done = false;
+    if (!done) {
+        done = true;
+        QStringList searchPaths = QIcon::themeSearchPaths();
+        const QStringList iconFolders =
+            QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"),
+                                      QStandardPaths::LocateDirectory);
+        for (const QString &folder : iconFolders) {
+            if (!searchPaths.contains(folder))
+                searchPaths.append(folder);
+        }
+        QIcon::setThemeSearchPaths(searchPaths);
+        if (QIcon::themeName().isEmpty())
+            QIcon::setThemeName(adwaita);
+    }
+    // hicolor, the usual fallback, has no icons for file types: under a theme without them (or
+    // a theme name that is not installed) every picture would show as the style's blank page.
+    // Adwaita inherits hicolor, so nothing that hicolor gave is lost. Checked on every lookup:
+    // the desktop may set its themes after the first one.
+    const QString fallback = QIcon::fallbackThemeName();
+    if (fallback.isEmpty() || fallback == u"hicolor")
         QIcon::setFallbackThemeName(adwaita);
 }
 

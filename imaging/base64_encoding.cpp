@@ -113,7 +113,9 @@ void Base64Encoding::EncodeB64(const QByteArray &byt, QByteArray &byterg)
     // Shares byt's bytes; a handler that changes byt meanwhile gets its own copy.
     const QByteArray input = byt;
     const qsizetype n = input.size();
-    if (n == 0 || n > maximumInputLength) {
+    if (n == 0)
+        return; // nothing to code: the caller's output stays as it was
+    if (n > maximumInputLength) {
         byterg.clear();
         return;
     }
@@ -165,7 +167,9 @@ void Base64Encoding::DecodeB64(const QByteArray &byt, QByteArray &ergbuf)
     const uint32_t startTicks = forms::services().tickCount();
     const QByteArray input = byt;
     const qsizetype n = input.size();
-    if (n == 0 || n > maximumInputLength) {
+    if (n == 0)
+        return; // nothing to decode: the caller's output stays as it was
+    if (n > maximumInputLength) {
         ergbuf.clear();
         return;
     }

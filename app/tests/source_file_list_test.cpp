@@ -207,6 +207,52 @@ TEST_F(SourceFileListTest, ColumnClicksAlternateTheDirectionPerColumn)
     EXPECT_EQ(lv->SortOrder(), 0);
 }
 
+TEST(FileListSorting, NamesCollateInGermanSizesAndDimensionsByValue)
+{
+    struct Case
+    {
+        int column;
+        QString first;
+        QString second;
+        int expected; // sign
+    };
+    const Case cases[] = {
+        {0, "Ähre.jpg", "Zebra.jpg", -1},    {0, "Über.jpg", "Zug.jpg", -1},
+        {0, "apfel.jpg", "Ärger.jpg", -1},   {0, "BAUM.jpg", "ast.jpg", 1},
+        {0, "bild.jpg", "Bild.jpg", 0},      {1, "294 KB", "1,337 KB", -1},
+        {1, "1.337 KB", "294 KB", 1},        {1, "9 KB", "10 KB", -1},
+        {1, "", "1 KB", -1},                 {1, "2 KB", "2 KB", 0},
+        {2, "800 x 600", "1024 x 768", -1},  {2, "1024 x 768", "1024 x 1000", -1},
+        {2, "", "1 x 1", -1},                {2, "640 x 480", "640 x 480", 0},
+    };
+    for (const Case &entry : cases) {
+        SCOPED_TRACE(testing::Message() << entry.column << ": " << entry.first.toStdString()
+                                        << " / " << entry.second.toStdString());
+        const int compared = CompareFileListTexts(entry.column, entry.first, entry.second);
+        EXPECT_EQ((compared > 0) - (compared < 0), entry.expected);
+        const int reversed = CompareFileListTexts(entry.column, entry.second, entry.first);
+        EXPECT_EQ((reversed > 0) - (reversed < 0), -entry.expected);
+    }
+}
+
+TEST_F(SourceFileListTest, ColumnClicksSortSizesAndDimensionsByValue)
+{
+    const auto add = [this](const QString &name, const QString &size, const QString &dimensions) {
+        forms::ListItem *item = lv->ListItems().Add(0, "/p/" + name, name);
+        item->setSubItems(1, size);
+        item->setSubItems(2, dimensions);
+    };
+    add("Zebra.jpg", "1,337 KB", "1024 x 768");
+    add("Ähre.jpg", "294 KB", "800 x 600");
+    add("baum.jpg", "3 KB", "4000 x 3000");
+    list.lv_ColumnClick(lv->ColumnHeaders().Item(2));
+    EXPECT_EQ(names(), (QStringList{"baum.jpg", "Ähre.jpg", "Zebra.jpg"}));
+    list.lv_ColumnClick(lv->ColumnHeaders().Item(3));
+    EXPECT_EQ(names(), (QStringList{"Ähre.jpg", "Zebra.jpg", "baum.jpg"}));
+    list.lv_ColumnClick(lv->ColumnHeaders().Item(1));
+    EXPECT_EQ(names(), (QStringList{"Ähre.jpg", "baum.jpg", "Zebra.jpg"}));
+}
+
 TEST_F(SourceFileListTest, RemoveTakesTheSelectedEntriesAndClearsThePreview)
 {
     QStringList files;

@@ -28,6 +28,7 @@
 #include "platform/forms/services.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 // Outside any namespace: the resource's initialiser is declared where this is used.
 static void initFormResources()
@@ -238,6 +239,13 @@ bool MainWindow::ValidateWizardStep(int32_t step)
         informAbort(QStringLiteral("Sie haben ungültige Formatparameter gewählt !"));
         return false;
     }
+    // A size that reads as nothing ("abc", "0") would fail every picture of the batch.
+    if (VxLineIn *input = FirstSizeInputWithoutSize()) {
+        QString name = input->Caption();
+        name.remove(QRegularExpression(QStringLiteral("\\s*:\\s*$")));
+        informAbort(QStringLiteral("Sie haben eine ungültige %1 gewählt !").arg(name));
+        return false;
+    }
     if (textOf(txtDst_).isEmpty()) {
         informAbort(QStringLiteral("Sie haben kein Zielverzeichnis gewählt !"));
         return false;
@@ -270,6 +278,18 @@ bool MainWindow::SizeInputsComplete() const
     default:
         return true;
     }
+}
+
+VxLineIn *MainWindow::FirstSizeInputWithoutSize() const
+{
+    const int32_t mode = GetSelectedResizeMode();
+    const bool widthUsed = mode == 0 || mode == 2 || mode == 3 || mode == 4;
+    const bool heightUsed = mode == 0 || mode == 1 || mode == 4;
+    if (widthUsed && txtB_ && wholeNumber(textOf(txtB_)) <= 0)
+        return txtB_;
+    if (heightUsed && txtH_ && wholeNumber(textOf(txtH_)) <= 0)
+        return txtH_;
+    return nullptr;
 }
 
 void MainWindow::SetSizeInputsEnabled(bool widthOn, bool heightOn)

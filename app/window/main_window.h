@@ -117,6 +117,8 @@ private:
     bool ValidateWizardStep(int32_t step);
     int32_t GetSelectedResizeMode() const;
     bool SizeInputsComplete() const;
+    // The first size input the selected mode uses whose text reads as no size (0 or less).
+    VxLineIn *FirstSizeInputWithoutSize() const;
     void SetSizeInputsEnabled(bool widthOn, bool heightOn);
     void StartProcessingStep(int32_t step);
     void InitProgressBar(forms::ProgressBar *bar);

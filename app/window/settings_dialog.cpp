@@ -1,5 +1,6 @@
 #include "app/window/settings_dialog.h"
 
+#include "app/configuration.h"
 #include "app/window/design_controls.h"
 #include "common/ini.h"
 #include "controls/frame/control_termination.h"
@@ -10,6 +11,7 @@
 #include "platform/forms/services.h"
 
 #include <QIcon>
+#include <QRegularExpression>
 #include <QStringList>
 
 // Outside any namespace: the resource's initialiser is declared where this is used.
@@ -48,7 +50,7 @@ SettingsDialog::SettingsDialog(QString iniFile, QWidget *parent)
     if (forms::Control *command = designControl(*this, list, "cmdAB"))
         command->Click.connect([this] { cmdAB_Click(); });
     Load.connect([this] { Form_Load(); });
-    QueryUnload.connect([this](int16_t &, int16_t) { Form_QueryUnload(); });
+    QueryUnload.connect([this](int16_t &cancel, int16_t) { Form_QueryUnload(cancel); });
 }
 
 SettingsDialog::~SettingsDialog() = default;
@@ -120,20 +122,45 @@ void SettingsDialog::ShowGdiParamHelp(const QString &key)
                       QStringLiteral("GDI Parameterhilfe"));
 }
 
-void SettingsDialog::SaveConfigIfChanged()
+VxLineIn *SettingsDialog::FirstFieldOutOfRange() const
+{
+    for (VxLineIn *field : txtIni_) {
+        if (field && !IsQualitySettingValid(field->Tag(), field->Text()))
+            return field;
+    }
+    return nullptr;
+}
+
+bool SettingsDialog::SaveConfigIfChanged()
 {
     if (ConfigChanged_ == 0)
-        return;
+        return true;
     const int answer = forms::MsgBox(QStringLiteral("Wollen Sie Ihre Änderungen speichern ?"),
                                      forms::MsgBoxStyle::YesNo + forms::MsgBoxStyle::Question,
                                      QStringLiteral("Speichern"));
     if (answer == forms::MsgBoxResult::Yes) {
+        // The conversion hands these values to the engine: a value it does not take is not
+        // stored, and the dialog stays with the user's texts so the field can be corrected.
+        if (VxLineIn *field = FirstFieldOutOfRange()) {
+            const std::optional<QualitySettingRange> range = QualitySettingRangeOf(field->Tag());
+            QString name = field->Caption();
+            name.remove(QRegularExpression(QStringLiteral("\\s*:\\s*$")));
+            forms::MsgBox(QStringLiteral("'%1' muß eine ganze Zahl zwischen %2 und %3 sein !")
+                              .arg(name)
+                              .arg(range ? range->minimum : 0)
+                              .arg(range ? range->maximum : 0),
+                          forms::MsgBoxStyle::OkOnly + forms::MsgBoxStyle::Exclamation,
+                          QStringLiteral("Speichern"));
+            field->SetTextFocus();
+            return false;
+        }
         for (VxLineIn *field : txtIni_) {
             if (field)
                 IniSetString(iniFile_, jpgSection, field->Tag(), field->Text());
         }
     }
     ConfigChanged_ = 0;
+    return true;
 }
 
 void SettingsDialog::cmdSave_Click()
@@ -143,12 +170,15 @@ void SettingsDialog::cmdSave_Click()
 
 void SettingsDialog::cmdAB_Click()
 {
-    SaveConfigIfChanged();
-    hide();
+    if (SaveConfigIfChanged())
+        hide();
 }
 
-void SettingsDialog::Form_QueryUnload()
+void SettingsDialog::Form_QueryUnload(int16_t &cancel)
 {
-    SaveConfigIfChanged();
+    if (!SaveConfigIfChanged()) {
+        cancel = 1;
+        return;
+    }
     TerminateFormControls(this);
 }

@@ -1,7 +1,8 @@
 // app: the settings dialog B_CFG ("Konfiguration..."): the JPEG quality and the four drawing
 // settings of section JPG. It loads them when its hidden load command is pressed, marks every
-// edit, explains the drawing codes on "?", and asks before it saves. Values are saved as typed;
-// the conversion reads them anew for every image.
+// edit, explains the drawing codes on "?", and asks before it saves. Values are saved as typed
+// when the engine takes them (an empty field brings back the default); a value out of range is
+// refused with a message. The conversion reads them anew for every image.
 #pragma once
 
 #include "platform/forms/form.h"
@@ -35,10 +36,13 @@ private:
     void txtIni_Change(int16_t index);
     void txtIni_ButtonClicked(int16_t index);
     void ShowGdiParamHelp(const QString &key);
-    void SaveConfigIfChanged();
+    // Asks and saves; false when the user wanted to save but a field is out of range (nothing
+    // is written then, and the dialog is to stay open).
+    bool SaveConfigIfChanged();
+    VxLineIn *FirstFieldOutOfRange() const;
     void cmdSave_Click();
     void cmdAB_Click();
-    void Form_QueryUnload();
+    void Form_QueryUnload(int16_t &cancel);
 
     QString iniFile_;
     bool designLoaded_ = false;

@@ -261,16 +261,17 @@ TEST(SelectOpenFiles, ReturnsTheCountAndOneBasedFullPaths)
     struct Case
     {
         QStringList chosen;
+        QStringList expected; // empty: the chosen paths
     };
     const Case cases[] = {
-        {{"/home/Anna/Bilder/a.jpg", "/home/Anna/Bilder/b.JPG"}},
-        {{"/home/Anna/Bilder/a.jpg"}},
-        {{"/a.jpg", "/b.jpg", "/c.jpg"}},            // the root keeps its single "/"
-        {{"/x/ab.jpg", "/x/ac.jpg"}},                // shared text is not a shared folder
-        {{"/x/a.jpg", "/y/z/b.jpg"}},                // different folders
-        {{"/x/;a.jpg", "/x/b.jpg"}},                 // a name beginning with ";" is a name
-        {{"rel/a.jpg", "other/b.jpg"}},              // no shared folder at all
-        {{"/x/a\\b.jpg", "/x/ b.jpg ", "/x/b.jpg"}}, // backslashes and blanks belong to names
+        {{"/home/Anna/Bilder/a.jpg", "/home/Anna/Bilder/b.JPG"}, {}},
+        {{"/home/Anna/Bilder/a.jpg"}, {}},
+        {{"/a.jpg", "/b.jpg", "/c.jpg"}, {}},             // the root keeps its single "/"
+        {{"/x/ab.jpg", "/x/ac.jpg"}, {}},                 // shared text is not a shared folder
+        {{"/x/a.jpg", "/y/z/b.jpg"}, {}},                 // different folders
+        {{"/x/;a.jpg", "/x/b.jpg"}, {"/x/b.jpg"}},        // a name beginning with ";" is dropped
+        {{"rel/a.jpg", "other/b.jpg"}, {}},               // no shared folder at all
+        {{"/x/a\\b.jpg", "/x/ b.jpg ", "/x/b.jpg"}, {}}, // backslashes and blanks belong to names
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.chosen.join(", ").toStdString());
@@ -280,8 +281,9 @@ TEST(SelectOpenFiles, ReturnsTheCountAndOneBasedFullPaths)
         QString title;
         const int32_t count =
             SelectOpenFiles(nullptr, files, "Bilddateien", "jpg;*.png", title, "/home/Anna/");
-        EXPECT_EQ(count, c.chosen.size());
-        EXPECT_EQ(files, QStringList{QString()} + c.chosen);
+        const QStringList expected = c.expected.isEmpty() ? c.chosen : c.expected;
+        EXPECT_EQ(count, expected.size());
+        EXPECT_EQ(files, QStringList{QString()} + expected);
         ASSERT_EQ(fake->fileDialogRequests.size(), 1);
         EXPECT_EQ(fake->fileDialogRequests[0].startFolder, "/home/Anna/");
         EXPECT_EQ(fake->fileDialogRequests[0].defaultName, "");
@@ -313,7 +315,9 @@ TEST(SplitMultiSelection, FolderAndNamesOrOneFullPath)
          {"/Bilder/a.jpg", "/Bilder/b.jpg"}},
         {QString("/") + null + "a.jpg" + null + "b.jpg", {"/a.jpg", "/b.jpg"}},
         {QString("/Bilder/a.jpg") + null + null, {"/Bilder/a.jpg"}},
-        {QString("/B") + null + null + "a" + null + ";c", {"/B/a", "/B/;c"}},
+        // Names beginning with ";" are dropped, as from every null-separated list.
+        {QString("/B") + null + null + "a" + null + ";c", {"/B/a"}},
+        {QString("/B") + null + ";a" + null + "b", {"/B/b"}},
         {QString(null) + "x/a" + null + "y/b", {"x/a", "y/b"}},
         {"x", {"x"}},
     };
@@ -325,6 +329,8 @@ TEST(SplitMultiSelection, FolderAndNamesOrOneFullPath)
     QStringList files{"", "old"};
     EXPECT_EQ(SplitMultiSelection("", files), 0);
     EXPECT_EQ(SplitMultiSelection(QString(2, null), files), 0);
+    // Every name dropped: nothing chosen, and the folder is not taken for a file.
+    EXPECT_EQ(SplitMultiSelection(QString("/B") + null + ";a" + null + ";b", files), 0);
     EXPECT_EQ(files, QStringList({"", "old"}));
 }
 

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/fsuid.h>
+#include <unistd.h>
+
 namespace {
 
 class FilesTest : public ::testing::Test
@@ -177,6 +180,63 @@ TEST_F(FilesTest, ReadFileBytesFailuresChangeNothing)
         EXPECT_EQ(bytes, "old") << c.name.toStdString();
         EXPECT_EQ(length, c.length) << c.name.toStdString();
     }
+}
+
+// While it lives, files are opened as a user other than root (root reads every file whatever
+// its permissions); for any other user it changes nothing.
+class OtherUserScope
+{
+public:
+    OtherUserScope()
+    {
+        if (geteuid() == 0) {
+            previous_ = setfsuid(65534);
+            changed_ = true;
+        }
+    }
+    ~OtherUserScope()
+    {
+        if (changed_)
+            setfsuid(previous_);
+    }
+    OtherUserScope(const OtherUserScope &) = delete;
+    OtherUserScope &operator=(const OtherUserScope &) = delete;
+
+private:
+    int previous_ = 0;
+    bool changed_ = false;
+};
+
+TEST_F(FilesTest, ReadFileBytesOfAFileThatCannotBeOpenedGivesZerosOfItsLength)
+{
+    writeBytes("locked", "abcdef");
+    ASSERT_TRUE(QFile::setPermissions(path("locked"), QFile::Permissions()));
+    // The folder stays searchable, so the file is seen but not opened.
+    ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                         QFile::ExeOwner | QFile::ReadGroup |
+                                                         QFile::ExeGroup | QFile::ReadOther |
+                                                         QFile::ExeOther));
+    QByteArray bytes = "old";
+    qint32 length = 0;
+    qint32 result = -1;
+    {
+        OtherUserScope otherUser;
+        QFile probe(path("locked"));
+        ASSERT_FALSE(probe.open(QIODevice::ReadOnly));
+        result = ReadFileBytes(path("locked"), bytes, 1, length);
+    }
+    EXPECT_EQ(result, 6);
+    EXPECT_EQ(length, 6);
+    EXPECT_EQ(bytes, QByteArray(6, '\0'));
+
+    length = 3; // a length of the caller's is kept
+    {
+        OtherUserScope otherUser;
+        result = ReadFileBytes(path("locked"), bytes, 2, length);
+    }
+    EXPECT_EQ(result, 3);
+    EXPECT_EQ(bytes, QByteArray(3, '\0'));
+    QFile::setPermissions(path("locked"), QFile::ReadOwner | QFile::WriteOwner);
 }
 
 TEST_F(FilesTest, WriteFileTextReplacesALongerFileCompletely)

@@ -5,6 +5,7 @@
 #include "controls/frame/control_protocol.h"
 #include "imaging/wheel_hook.h"
 #include "platform/base/number.h"
+#include "platform/forms/by_name.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/control_factory.h"
 #include "platform/forms/form.h"
@@ -207,9 +208,22 @@ void VxPict::AboutBox()
     ShowControlAbout(CTLClassName());
 }
 
+forms::Form *VxPict::parentForm() const
+{
+    // Through every container (cards, frames, user controls) up to the window; the depth bound
+    // only guards against a container chain that loops.
+    QObject *container = Container();
+    for (int depth = 0; container && depth < 64; ++depth) {
+        if (auto *form = qobject_cast<forms::Form *>(container))
+            return form;
+        container = forms::readMember(container, "Container").value<QObject *>();
+    }
+    return nullptr;
+}
+
 void VxPict::watchParentForm()
 {
-    auto *form = qobject_cast<forms::Form *>(Container());
+    forms::Form *form = parentForm();
     if (!form || form == pForm_)
         return;
     releaseParentForm();

@@ -398,6 +398,8 @@ private:
     void popUpZoomMenu();
     void ApplyScrollWheelHook();
     void cmdRead_Click();
+    // The window the control sits on, through any depth of containers.
+    forms::Form *parentForm() const;
     void watchParentForm();
     void releaseParentForm();
 

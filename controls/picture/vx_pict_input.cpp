@@ -223,6 +223,10 @@ void VxPict::surfaceMouseUp(int16_t &button, int16_t &shift, float &x, float &y)
 
 void VxPict::popUpZoomMenu()
 {
+    // The free zoom shows the picture at the scale the last display left, so by itself it
+    // changes nothing: it is offered only where the wheel reaches the host, which zooms with it.
+    if (forms::Menu *freeZoom = partMnuSiz(120))
+        freeZoom->setEnabled(scrollWheel_);
     mnuPop_->popup(hWnd(), QCursor::pos());
 }
 

@@ -79,11 +79,13 @@ void VxPict::runFrontProcedure()
     case 3:
         BmpInvert(source, target, 3);
         break;
-    case 4:
-        BmpFlipHorz(source, target);
-        break;
-    case 5:
+    // The imaging layer names its flips by the axis it walks: the horizontal flip reverses the
+    // rows (top to bottom), the vertical one the pixels of each row (left to right).
+    case 4: // mirrored left to right
         BmpFlipVert(source, target);
+        break;
+    case 5: // mirrored top to bottom
+        BmpFlipHorz(source, target);
         break;
     case 6:
         BmpRotate180(source, target);

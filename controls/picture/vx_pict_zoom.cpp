@@ -25,10 +25,12 @@ void VxPict::CalcPictureDisplaySize()
         previewDisplaySize(previewSize_, width, height, mWidth_, mHeight_, pictureOffset_,
                            thumbnailHeight_, zoomfaktor_);
     if (size) {
-        // Stretch first: switching it off fits the image to the picture it still holds.
+        // Stretch first: switching it off fits the image to the picture it still holds. A side
+        // that comes out negative (a work area smaller than its offsets) is no size: the shown
+        // picture keeps the one it had along that side.
         img_->setStretch(size->stretch);
-        img_->Move(img_->Left(), img_->Top(), std::max(0.0, size->width),
-                   std::max(0.0, size->height));
+        img_->Move(img_->Left(), img_->Top(), size->width >= 0 ? size->width : img_->Width(),
+                   size->height >= 0 ? size->height : img_->Height());
     }
     if (previewSize_ != freeZoomMode && width > 0)
         zoomfaktor_ = float(img_->Width() / width);

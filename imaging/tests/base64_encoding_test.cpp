@@ -235,18 +235,18 @@ TEST_F(Base64EncodingTest, HostileInputStaysInBounds)
     }
 }
 
-TEST_F(Base64EncodingTest, EmptyInputEmptiesTheOutputWithoutSignals)
+TEST_F(Base64EncodingTest, EmptyInputLeavesTheOutputWithoutSignals)
 {
     record(coder);
     QByteArray output = "left over";
     coder.EncodeB64(QByteArray(), output);
-    EXPECT_TRUE(output.isEmpty());
-    output = "left over";
+    EXPECT_EQ(output, "left over");
     coder.DecodeB64(QByteArray(), output);
-    EXPECT_TRUE(output.isEmpty());
+    EXPECT_EQ(output, "left over");
     EXPECT_TRUE(recorded.progress.isEmpty());
     EXPECT_TRUE(recorded.workingTimes.isEmpty());
 
+    // The text forms code into an array of their own, which stays empty, and hand that on.
     QString text = "left over";
     coder.EncodeB64Str(QByteArray(), text);
     EXPECT_TRUE(text.isEmpty());

@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -62,13 +63,67 @@ void Form::setTop(double top)
 void Form::setWidth(double width)
 {
     const int frame = frameGeometry().width() - QWidget::width();
-    resize(std::max(1, qRound(twipsToPixelsX(width)) - frame), QWidget::height());
+    resizeClient(std::max(1, qRound(twipsToPixelsX(width)) - frame), QWidget::height());
 }
 
 void Form::setHeight(double height)
 {
     const int frame = frameGeometry().height() - QWidget::height();
-    resize(QWidget::width(), std::max(1, qRound(twipsToPixelsY(height)) - frame));
+    resizeClient(QWidget::width(), std::max(1, qRound(twipsToPixelsY(height)) - frame));
+}
+
+void Form::resizeClient(int width, int height)
+{
+    // A fixed window's size is still set by its design and its code, only not by the user.
+    if (isFixedSize())
+        setFixedSize(width, height);
+    else
+        resize(width, height);
+}
+
+bool Form::isFixedSize() const
+{
+    return borderStyle_ != 2 && borderStyle_ != 5;
+}
+
+void Form::setBorderStyle(int style)
+{
+    if (style < 0 || style > 5)
+        return;
+    borderStyle_ = style;
+    constexpr Qt::WindowFlags decorated =
+        Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+    Qt::WindowFlags flags;
+    switch (style) {
+    case 0:
+        flags = Qt::Window | Qt::FramelessWindowHint;
+        break;
+    case 1:
+        flags = Qt::Window | decorated | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+        break;
+    case 3:
+        flags = Qt::Dialog | decorated | Qt::WindowCloseButtonHint;
+        break;
+    case 4:
+        flags = Qt::Tool | decorated | Qt::WindowCloseButtonHint;
+        break;
+    case 5:
+        flags = Qt::Tool;
+        break;
+    default:
+        flags = Qt::Window;
+        break;
+    }
+    const bool visible = isVisible();
+    setWindowFlags(flags);
+    if (isFixedSize()) {
+        setFixedSize(size());
+    } else {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    if (visible)
+        show();
 }
 
 double Form::ScaleX(double value, int fromScale, int toScale) const
@@ -123,13 +178,36 @@ void Form::load()
     Load.raise();
 }
 
+void Form::centreOn(const QWidget *ownerWindow)
+{
+    // Before the first show the window manager's frame is not known yet: the owner's stands in.
+    QSize frameSize = frameGeometry().size();
+    if (!testAttribute(Qt::WA_WState_Created) || frameSize == size())
+        frameSize = size() + (ownerWindow->frameGeometry().size() - ownerWindow->size());
+    QRect placed(QPoint(0, 0), frameSize);
+    placed.moveCenter(ownerWindow->frameGeometry().center());
+    // Kept on the owner's screen, title bar first, when the owner hangs over its edge.
+    if (const QScreen *screen = ownerWindow->screen()) {
+        const QRect area = screen->availableGeometry();
+        placed.moveRight(std::min(placed.right(), area.right()));
+        placed.moveBottom(std::min(placed.bottom(), area.bottom()));
+        placed.moveLeft(std::max(placed.left(), area.left()));
+        placed.moveTop(std::max(placed.top(), area.top()));
+    }
+    move(placed.topLeft());
+}
+
 void Form::showModal(QWidget *owner)
 {
     load();
-    if (owner && owner->window()->windowHandle()) {
-        create();
-        if (windowHandle())
-            windowHandle()->setTransientParent(owner->window()->windowHandle());
+    if (owner) {
+        QWidget *ownerWindow = owner->window();
+        centreOn(ownerWindow);
+        if (ownerWindow->windowHandle()) {
+            create();
+            if (windowHandle())
+                windowHandle()->setTransientParent(ownerWindow->windowHandle());
+        }
     }
     QPointer<Form> self(this);
     QEventLoop loop;
@@ -137,6 +215,9 @@ void Form::showModal(QWidget *owner)
     connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
     setWindowModality(Qt::ApplicationModal);
     show();
+    // Now that the frame is known, once more in case it differs from the owner's.
+    if (self && owner && frameGeometry().size() != size())
+        centreOn(owner->window());
     if (self && isVisible())
         loop.exec(QEventLoop::DialogExec);
     if (self)

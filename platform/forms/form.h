@@ -36,6 +36,7 @@ class Form
     Q_PROPERTY(double Top READ Top WRITE setTop)
     Q_PROPERTY(double Width READ Width WRITE setWidth)
     Q_PROPERTY(double Height READ Height WRITE setHeight)
+    Q_PROPERTY(int BorderStyle READ BorderStyle WRITE setBorderStyle)
     Q_PROPERTY(int ScaleMode READ ScaleMode WRITE setScaleMode)
     Q_PROPERTY(double ScaleLeft READ ScaleLeft WRITE setScaleLeft)
     Q_PROPERTY(double ScaleTop READ ScaleTop WRITE setScaleTop)
@@ -68,6 +69,14 @@ public:
     void setWidth(double width);
     void setHeight(double height);
 
+    // The window's border: 0 none, 1 fixed single, 2 sizable (the default), 3 fixed dialog,
+    // 4 fixed tool window, 5 sizable tool window. A fixed window keeps the size its design or
+    // code gives it (the user cannot resize it) and has no maximise button; a fixed dialog has
+    // no minimise button either.
+    int BorderStyle() const { return borderStyle_; }
+    void setBorderStyle(int style);
+    bool isFixedSize() const;
+
     int ScaleMode() const { return scaleMode(); }
     double ScaleLeft() const { return scaleLeft(); }
     double ScaleTop() const { return scaleTop(); }
@@ -90,8 +99,8 @@ public:
     // Raises Load once (showing the window does it when needed).
     void load();
     bool isLoaded() const { return loaded_; }
-    // Shows the window modally, above its owner window when one is given, and returns when it is
-    // hidden (or gone).
+    // Shows the window modally and returns when it is hidden (or gone). With an owner, the window
+    // belongs to the owner's window (it stays above it) and opens centred on it.
     void showModal(QWidget *owner = nullptr);
     // QueryUnload (FormCode), then Unload; either can cancel. Hides the window and returns true
     // when it was unloaded; a later show loads it again.
@@ -158,8 +167,11 @@ protected:
 
 private:
     bool runUnloadEvents(int16_t mode);
+    void resizeClient(int width, int height);
+    void centreOn(const QWidget *ownerWindow);
 
     QString tag_;
+    int borderStyle_ = 2;
     uint backColor_ = 0x8000000Fu;
     uint foreColor_ = 0x80000012u;
     forms::Font font_;

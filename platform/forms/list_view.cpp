@@ -10,9 +10,11 @@
 #include <QDropEvent>
 #include <QHeaderView>
 #include <QJsonArray>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeWidget>
@@ -50,6 +52,52 @@ int16_t shiftMask(Qt::KeyboardModifiers modifiers)
     return int16_t(((modifiers & Qt::ShiftModifier) ? 1 : 0) |
                    ((modifiers & Qt::ControlModifier) ? 2 : 0) |
                    ((modifiers & Qt::AltModifier) ? 4 : 0));
+}
+
+// The list's tree. It tells which row the keys made current (the classic list raised ItemClick
+// for a selection moved with the keys as for a click), and measures what columns need.
+class ListTree : public QTreeWidget
+{
+public:
+    std::function<void(QTreeWidgetItem *)> keyboardMovedTo;
+
+    // The width one cell needs, as a fit to contents measures it for every row.
+    int cellWidth(QTreeWidgetItem *row, int column) const
+    {
+        const QModelIndex index = indexFromItem(row, column);
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        return itemDelegateForIndex(index)->sizeHint(option, index).width();
+    }
+
+    // The width the columns have without a horizontal scroll bar: the vertical one is taken
+    // off when the rows will need it, also before the view has laid itself out.
+    int columnSpace() const
+    {
+        const QSize space = maximumViewportSize();
+        const int rows = topLevelItemCount();
+        const int rowHeight = rows > 0 ? sizeHintForRow(0) : 0;
+        const bool scrolls = verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff &&
+                             int64_t(rows) * rowHeight > space.height();
+        const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
+                                             verticalScrollBar());
+        return space.width() - (scrolls ? bar : 0);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        QTreeWidgetItem *before = currentItem();
+        QTreeWidget::keyPressEvent(event);
+        QTreeWidgetItem *after = currentItem();
+        if (after && after != before && after->isSelected() && keyboardMovedTo)
+            keyboardMovedTo(after);
+    }
+};
+
+ListTree *listTree(QTreeWidget *tree)
+{
+    return static_cast<ListTree *>(tree);
 }
 
 DataObject dataObjectFrom(const QMimeData *mime)
@@ -101,7 +149,7 @@ private:
 
 ListView::ListView(ControlContainer *container, const QString &name, int index)
     : Control(container, name, index)
-    , tree_(new QTreeWidget)
+    , tree_(new ListTree)
     , items_(this)
     , columns_(this)
 {
@@ -128,6 +176,9 @@ ListView::ListView(ControlContainer *container, const QString &name, int index)
         if (ItemClick.raise(static_cast<ListRow *>(row)->owner()) && self)
             Click.raise();
     });
+    listTree(tree_)->keyboardMovedTo = [this](QTreeWidgetItem *row) {
+        ItemClick.raise(static_cast<ListRow *>(row)->owner());
+    };
     setWidget(tree_);
     setMultiSelect(false);
     applyView();
@@ -386,16 +437,32 @@ bool ListView::setColumnWidth(int column, int width)
                 int others = 0;
                 for (int i = 0; i < column; ++i)
                     others += header->sectionSize(i);
-                // The contents rectangle is right also while the list is hidden.
-                int client = tree_->contentsRect().width();
-                if (tree_->verticalScrollBar()->isVisibleTo(tree_))
-                    client -= tree_->verticalScrollBar()->width();
-                pixels = std::max(pixels, client - others);
+                pixels = std::max(pixels, listTree(tree_)->columnSpace() - others);
             }
         }
     }
     header->resizeSection(column, pixels);
     return true;
+}
+
+void ListView::widenColumnsFor(ListItem *item)
+{
+    if (!item || item->listView() != this || view_ != 3)
+        return;
+    QHeaderView *header = tree_->header();
+    const int last = columns_.Count() - 1;
+    int others = 0;
+    for (int column = 0; column < last; ++column) {
+        const int needed = listTree(tree_)->cellWidth(item->row(), column);
+        if (needed > header->sectionSize(column))
+            header->resizeSection(column, needed);
+        others += header->sectionSize(column);
+    }
+    if (last >= 0) {
+        const int needed = listTree(tree_)->cellWidth(item->row(), last);
+        header->resizeSection(
+            last, std::max({needed, listTree(tree_)->columnSpace() - others, 0}));
+    }
 }
 
 int ListView::columnWidth(int column) const
@@ -522,6 +589,12 @@ QString ListView::sortText(const ListItem *item) const
     return sortKey_ == 0 ? item->Text() : item->SubItems(sortKey_);
 }
 
+void ListView::setSortComparison(SortComparison comparison)
+{
+    sortComparison_ = std::move(comparison);
+    requestSort();
+}
+
 void ListView::requestSort()
 {
     if (!sorted_ || sortDue_)
@@ -549,7 +622,9 @@ void ListView::sortNow()
         order.push_back(static_cast<ListRow *>(tree_->topLevelItem(i))->owner());
     const bool descending = sortOrder_ == 1;
     const auto before = [this, descending](const ListItem *a, const ListItem *b) {
-        const int compared = QString::compare(sortText(a), sortText(b), Qt::CaseInsensitive);
+        const int compared =
+            sortComparison_ ? sortComparison_(sortKey_, sortText(a), sortText(b))
+                            : QString::compare(sortText(a), sortText(b), Qt::CaseInsensitive);
         return descending ? compared > 0 : compared < 0;
     };
     if (std::is_sorted(order.begin(), order.end(), before))

@@ -22,6 +22,7 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 
 class QTreeWidget;
 
@@ -90,6 +91,10 @@ public:
     void setSortKey(int key);
     int SortOrder() const { return sortOrder_; }
     void setSortOrder(int order);
+    // How two texts of a column compare in a sort (less than, equal to or greater than 0);
+    // without one, texts compare as texts without regard to case.
+    using SortComparison = std::function<int(int column, const QString &, const QString &)>;
+    void setSortComparison(SortComparison comparison);
     bool MultiSelect() const { return multiSelect_; }
     void setMultiSelect(bool multiSelect);
     bool GridLines() const { return (extendedStyle_ & ListViewStyle::GridLines) != 0; }
@@ -140,6 +145,10 @@ public:
     // A zero-based column's width in pixels, or a fit code. False for a column that does not exist.
     bool setColumnWidth(int column, int width);
     int columnWidth(int column) const;
+    // Widens every column that is too narrow for the item's texts (none is narrowed), and lets
+    // the last column fill what the others leave: a list that grows row by row shows each value
+    // whole before its columns are fitted again.
+    void widenColumnsFor(ListItem *item);
     int selectedCount() const;
 
     // Design data: the plain properties, SmallIcons / Icons as the names of image lists of the
@@ -202,6 +211,7 @@ private:
     bool sorted_ = false;
     int sortKey_ = 0;
     int sortOrder_ = 0;
+    SortComparison sortComparison_;
     bool sortDue_ = false;
     bool multiSelect_ = false;
     bool hideColumnHeaders_ = false;

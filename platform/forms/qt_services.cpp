@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QHash>
 #include <QLocale>
 #include <QMenu>
@@ -18,6 +20,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QSpacerItem>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
@@ -69,6 +72,9 @@ QMessageBox::Icon iconForStyle(int style)
     }
 }
 
+// What a title bar needs beside its title: the window icon and three buttons, with margins.
+constexpr int titleBarDecorationWidth = 160;
+
 QString withTrailingSlash(const QString &folder)
 {
     return folder.endsWith(u'/') ? folder : folder + u'/';
@@ -114,6 +120,17 @@ int QtServices::messageBox(const QString &prompt, int style, const QString &titl
     const ButtonSet set = buttonsForStyle(style);
     for (const auto &entry : set.buttons)
         box.addButton(entry.first);
+    // A box sizes itself to its text only; a short text under a long title would get a title
+    // bar that elides the title. The title bar's font is the window manager's: the box's own,
+    // bold, stands in for it, with room for the icon and the buttons of the title bar.
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout())) {
+        QFont titleFont = box.font();
+        titleFont.setBold(true);
+        const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) +
+                               titleBarDecorationWidth;
+        grid->addItem(new QSpacerItem(titleWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     const int defaultIndex = qBound(0, (style >> 8) & 0x0F, int(set.buttons.size()) - 1);
     box.setDefaultButton(set.buttons.at(defaultIndex).first);
     const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());

@@ -83,7 +83,7 @@ TEST_F(MainWindowTest, WizardChecksStopWithTheirMessages)
               "Sie haben ungültige Formatparameter gewählt !");
     EXPECT_EQ(find<forms::ComboBox>("cmbFB")->Text(), "Pixel"); // selected by the check
 
-    line("txtH")->setText(" ");
+    line("txtH")->setText("300");
     line("txtDst")->setText("");
     click("cmdW");
     EXPECT_EQ(services->messageBoxes.last().prompt, "Sie haben kein Zielverzeichnis gewählt !");
@@ -231,7 +231,7 @@ TEST_F(MainWindowTest, SettingsDialogLoadsAsksAndSavesAsTyped)
         ASSERT_NE(quality, nullptr);
         EXPECT_EQ(quality->Text(), "85");
         EXPECT_EQ(quality->Tag(), "PRZ");
-        quality->setText("859");
+        quality->setText("90");
         EXPECT_EQ(dialog.ConfigChanged(), 1);
         services->messageBoxAnswers.enqueue(forms::MsgBoxResult::Yes);
         qobject_cast<forms::CommandButton *>(dialog.control("cmdSave"))->setValue(true);
@@ -244,7 +244,7 @@ TEST_F(MainWindowTest, SettingsDialogLoadsAsksAndSavesAsTyped)
     EXPECT_EQ(services->messageBoxes.last().title, "Speichern");
     EXPECT_EQ(services->messageBoxes.last().style,
               forms::MsgBoxStyle::YesNo + forms::MsgBoxStyle::Question);
-    EXPECT_EQ(IniGetString(iniFile(), "JPG", "PRZ", ""), "859");
+    EXPECT_EQ(IniGetString(iniFile(), "JPG", "PRZ", ""), "90");
 }
 
 TEST_F(MainWindowTest, SettingsDialogDeclinedOrUnchangedWritesNothing)

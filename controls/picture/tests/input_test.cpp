@@ -2,6 +2,8 @@
 #include "picture_test_support.h"
 
 #include "imaging/wheel_hook.h"
+#include "platform/forms/control_factory.h"
+#include "platform/forms/frame.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/message_box_codes.h"
 
@@ -111,9 +113,12 @@ TEST_F(Input, RightButtonOnThePictureOpensTheZoomMenu)
                                      u"200 %"_s, u"300 %"_s, u"400 %"_s, u"500 %"_s, u"-"_s,
                                      u"75%"_s, u"50 %"_s, u"25 %"_s, u"10 %"_s, u"-"_s,
                                      u"Thumbnail"_s, u"-"_s, u"Freier Zoom"_s}));
-    // The current mode carries the mark when the menu opens.
-    for (int index = 0; index < entries.size(); ++index)
+    // The current mode carries the mark when the menu opens. The free zoom, which alone shows
+    // the picture as it stands, is offered only when the wheel reaches the host.
+    for (int index = 0; index < entries.size(); ++index) {
         EXPECT_EQ(entries[index].checked, index == 5) << index;
+        EXPECT_EQ(entries[index].enabled, index != 16) << index;
+    }
 
     EXPECT_EQ(viewer->PreviewSize(), 9);
     EXPECT_TRUE(viewer->partMnuSiz(90)->Checked());
@@ -128,12 +133,24 @@ TEST_F(Input, RightButtonOnThePictureOpensTheZoomMenu)
     mouse(QEvent::MouseButtonRelease, pictureCentre(), Qt::RightButton, Qt::NoButton);
     EXPECT_EQ(services->popupMenus.size(), 1);
     EXPECT_EQ(order, (QStringList{u"user"_s, u"up"_s}));
+
+    // With the wheel relayed, the free zoom is offered and keeps the scale until the host zooms.
+    viewer->setUsePopUpMenu(true);
+    viewer->setScrollWheel(true);
+    services->popupMenuAnswers.enqueue({16});
+    mouse(QEvent::MouseButtonPress, pictureCentre(), Qt::RightButton, Qt::RightButton);
+    mouse(QEvent::MouseButtonRelease, pictureCentre(), Qt::RightButton, Qt::NoButton);
+    ASSERT_EQ(services->popupMenus.size(), 2);
+    EXPECT_TRUE(services->popupMenus[1].entries[16].enabled);
+    EXPECT_EQ(viewer->PreviewSize(), 12);
+    EXPECT_EQ(viewer->DisplayWidth(), 25);
+    viewer->setScrollWheel(false);
 }
 
 TEST_F(Input, RightButtonOnTheSurfaceAlwaysOpensTheMenu)
 {
     viewer->setUsePopUpMenu(false);
-    services->popupMenuAnswers.enqueue({16});
+    services->popupMenuAnswers.enqueue({14}); // "Thumbnail"
     QWidget *face = viewer->hWnd();
     const QPointF at(1, 1);
     QMouseEvent press(QEvent::MouseButtonPress, at, at, Qt::RightButton, Qt::RightButton,
@@ -143,7 +160,7 @@ TEST_F(Input, RightButtonOnTheSurfaceAlwaysOpensTheMenu)
                         Qt::NoModifier);
     QApplication::sendEvent(face, &release);
     EXPECT_EQ(services->popupMenus.size(), 1);
-    EXPECT_EQ(viewer->PreviewSize(), 12);
+    EXPECT_EQ(viewer->PreviewSize(), 11);
 }
 
 TEST_F(Input, KeysOnTheContainerCarryTheirSource)
@@ -222,6 +239,30 @@ TEST_F(Input, TheFormsUnloadTerminatesTheViewer)
     EXPECT_TRUE(form.unload());
     EXPECT_TRUE(wheelHookTargets().control.isNull());
     EXPECT_EQ(viewer->PForm(), nullptr);
+}
+
+TEST_F(Input, AViewerInNestedContainersFindsItsForm)
+{
+    auto *outer = new forms::Frame(&form, u"outer"_s);
+    auto *inner = new forms::Frame(outer, u"inner"_s);
+    auto *deep = qobject_cast<VxPict *>(
+        forms::createControl(u"VxPict"_s, &form, inner, u"deep"_s));
+    ASSERT_NE(deep, nullptr);
+    deep->Move(0, 0, 1500, 1500);
+    deep->initializeNew();
+    EXPECT_EQ(deep->PForm(), &form);
+
+    // Turning the wheel relay on finds the form already: the filter settings stay.
+    deep->FilterParamSet(1, 77);
+    deep->setScrollWheel(true);
+    EXPECT_EQ(deep->FilterParamGet(1), 77);
+    ASSERT_FALSE(wheelHookTargets().control.isNull());
+
+    // The form's unload reaches it.
+    form.show();
+    EXPECT_TRUE(form.unload());
+    EXPECT_TRUE(wheelHookTargets().control.isNull());
+    EXPECT_EQ(deep->PForm(), nullptr);
 }
 
 } // namespace

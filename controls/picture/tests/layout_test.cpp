@@ -204,6 +204,26 @@ TEST_F(Layout, PreviewModesSizeThePicture)
     EXPECT_EQ(viewer->DisplayWidth(), 400);
 }
 
+TEST_F(Layout, ASideThatComesOutNegativeKeepsItsSize)
+{
+    VxPict *viewer = createViewer();
+    viewer->SetPicture(forms::Picture(picturetest::patternImage(800, 600)));
+    viewer->setPreviewSize(12);
+    viewer->setZoomfaktor(0.5f);
+    ASSERT_EQ(viewer->DisplayWidth(), 400);
+    viewer->setZoomfaktor(-2.0f);
+    EXPECT_EQ(viewer->DisplayWidth(), 400);
+    EXPECT_EQ(viewer->DisplayHeight(), 300);
+
+    // Fitted into a work area smaller than its offsets: the fitted size stays.
+    viewer->setPreviewSize(1);
+    ASSERT_EQ(viewer->DisplayWidth(), 386);
+    ASSERT_EQ(viewer->DisplayHeight(), 289);
+    viewer->Move(0, 0, 12 * 15.0, 12 * 15.0); // the resize shows the picture anew
+    EXPECT_EQ(viewer->DisplayWidth(), 386);
+    EXPECT_EQ(viewer->DisplayHeight(), 289);
+}
+
 TEST_F(Layout, FreeZoomAndZoomSteps)
 {
     VxPict *viewer = createViewer();

@@ -61,8 +61,8 @@ TEST_F(Operations, EachOperationMatchesItsFrontProcedure)
          [](B &s, B &t) { BmpGreyScale(s, t, 0); }},
         {2, [](VxPict &) {}, [](B &s, B &t) { BmpGreyScale(s, t, 1); }},
         {3, [](VxPict &) {}, [](B &s, B &t) { BmpInvert(s, t, 3); }},
-        {4, [](VxPict &) {}, [](B &s, B &t) { BmpFlipHorz(s, t); }},
-        {5, [](VxPict &) {}, [](B &s, B &t) { BmpFlipVert(s, t); }},
+        {4, [](VxPict &) {}, [](B &s, B &t) { BmpFlipVert(s, t); }},
+        {5, [](VxPict &) {}, [](B &s, B &t) { BmpFlipHorz(s, t); }},
         {6, [](VxPict &) {}, [](B &s, B &t) { BmpRotate180(s, t); }},
         {7, [](VxPict &v) { v.setBitmapKillChannel(2); },
          [](B &s, B &t) { BmpKillChannel(s, t, u"2"_s); }},
@@ -138,6 +138,27 @@ TEST_F(Operations, EachOperationMatchesItsFrontProcedure)
     }
 }
 
+TEST_F(Operations, MirrorStylesTurnThePictureAsTheirNamesSay)
+{
+    struct Case
+    {
+        int style;
+        const char *name;
+        bool leftToRight;
+        bool topToBottom;
+    };
+    for (const Case &entry :
+         {Case{4, "left to right", true, false}, Case{5, "top to bottom", false, true}}) {
+        SCOPED_TRACE(entry.name);
+        viewer->CLS();
+        viewer->setPictureOperationStyle(entry.style);
+        viewer->setFileName(path);
+        const QImage expected = source.mirrored(entry.leftToRight, entry.topToBottom)
+                                    .convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(viewer->Picture().image().convertToFormat(QImage::Format_RGB32), expected);
+    }
+}
+
 TEST_F(Operations, NoOperationKeepsNothingForComparison)
 {
     viewer->setFileName(path);
@@ -155,7 +176,7 @@ TEST_F(Operations, SettingTheStyleReloadsButParametersWaitForTheNextLoad)
     viewer->setPictureOperationStyle(4);
     EXPECT_EQ(
         viewer->Picture().image(),
-        expectedResult([](forms::PictureBox &s, forms::PictureBox &t) { BmpFlipHorz(s, t); }));
+        expectedResult([](forms::PictureBox &s, forms::PictureBox &t) { BmpFlipVert(s, t); }));
     viewer->setPictureOperationStyle(10);
     const QImage brighter = viewer->Picture().image();
     viewer->setBitmapBrightness(50);

@@ -11,6 +11,8 @@
 #include "platform/forms/text_box.h"
 #include "platform/forms/twips.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -171,6 +173,64 @@ TEST(FormLifecycle, ShowModalReturnsWhenTheWindowIsHiddenWithTheTagAsResult)
     EXPECT_EQ(dialog.Tag(), "OK");
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_FALSE(dialog.isModal());
+}
+
+TEST(FormLifecycle, ShowModalCentresOnTheOwnerAndStaysOnItsScreen)
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const bool overTheEdge : {false, true}) {
+        SCOPED_TRACE(overTheEdge ? "over the edge" : "inside");
+        Form owner;
+        owner.setGeometry(QRect(overTheEdge ? screen.bottomRight() - QPoint(99, 49)
+                                            : screen.topLeft() + QPoint(100, 100),
+                                QSize(400, 300)));
+        owner.show();
+        Form dialog;
+        dialog.resize(200, 100);
+        QRect shown;
+        QTimer::singleShot(0, &dialog, [&] {
+            shown = dialog.frameGeometry();
+            dialog.hide();
+        });
+        dialog.showModal(&owner);
+        ASSERT_TRUE(shown.isValid());
+        if (overTheEdge) {
+            EXPECT_EQ(shown.right(), screen.right());
+            EXPECT_EQ(shown.bottom(), screen.bottom());
+        } else {
+            const QPoint offset = shown.center() - owner.frameGeometry().center();
+            EXPECT_LE(std::abs(offset.x()), 1);
+            EXPECT_LE(std::abs(offset.y()), 1);
+        }
+    }
+}
+
+TEST(FormBorder, FixedStylesKeepTheirSizeAndHaveNoMaximiseButton)
+{
+    struct Case
+    {
+        int style;
+        bool fixed;
+        bool minimiseButton;
+    };
+    for (const Case &entry : {Case{1, true, true}, Case{2, false, true}, Case{3, true, false}}) {
+        SCOPED_TRACE(entry.style);
+        Form form;
+        form.setBorderStyle(entry.style);
+        form.setWidth(6000);
+        form.setHeight(3000);
+        form.show();
+        const QSize size(qRound(6000 / twipsPerPixelX()), qRound(3000 / twipsPerPixelY()));
+        EXPECT_EQ(form.size(), size);
+        EXPECT_EQ(form.minimumSize() == size && form.maximumSize() == size, entry.fixed);
+        // A sizable window takes the desktop's default buttons, maximise included.
+        const Qt::WindowFlags flags = form.windowFlags();
+        EXPECT_EQ(flags.testFlag(Qt::CustomizeWindowHint), entry.fixed);
+        if (entry.fixed) {
+            EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), entry.minimiseButton);
+            EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        }
+    }
 }
 
 } // namespace

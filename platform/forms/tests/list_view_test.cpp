@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QJsonArray>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -260,6 +261,69 @@ TEST(ListViewEvents, MouseDownComesBeforeItemClickAndTheClickSelects)
     list.setSelectedItem(nullptr);
     EXPECT_EQ(list.SelectedItem(), nullptr);
     EXPECT_EQ(list.selectedCount(), 0);
+}
+
+TEST(ListViewEvents, SelectionMovedWithTheKeysRaisesItemClick)
+{
+    ReportList fixture;
+    ListView &list = fixture.list;
+    list.setFullRowSelect(true);
+    ListItem *first = fixture.add("/p/a.jpg", "", "");
+    ListItem *second = fixture.add("/p/b.jpg", "", "");
+    fixture.add("/p/c.jpg", "", "");
+    QStringList clicked;
+    list.ItemClick.connect([&](ListItem *item) { clicked.append(item->Text()); });
+    QTreeWidget *tree = list.treeWidget();
+    tree->setFocus();
+    tree->setCurrentItem(first->row());
+    clicked.clear(); // made current by code: no click
+    const auto press = [tree](int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(tree, &event);
+    };
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down); // at the end: nothing moves
+    press(Qt::Key_Home);
+    EXPECT_EQ(clicked, QStringList({"b.jpg", "c.jpg", "a.jpg"}));
+    EXPECT_EQ(list.SelectedItem(), first);
+
+    clicked.clear();
+    list.setSelectedItem(second);
+    EXPECT_TRUE(clicked.isEmpty());
+}
+
+TEST(ListViewColumns, RowsWidenTheirColumnsAndTheLastFillsTheRestWithoutAScrollBar)
+{
+    ReportList fixture;
+    ListView &list = fixture.list;
+    list.ColumnHeaders().Add(0, "", "");
+    for (int column = 0; column < 4; ++column)
+        list.setColumnWidth(column, ListViewStyle::FitContentsAndTitle);
+    QTreeWidget *tree = list.treeWidget();
+    const int narrowSize = list.columnWidth(1);
+    // Enough rows for the vertical scroll bar, each widening the size column a little.
+    ListItem *widest = nullptr;
+    for (int row = 0; row < 30; ++row) {
+        widest = fixture.add(QString("/p/%1.jpg").arg(row), QString("1,3%1 KB").arg(row * 1000),
+                             "800 x 600");
+        list.widenColumnsFor(widest);
+    }
+    QApplication::processEvents();
+    EXPECT_GT(list.columnWidth(1), narrowSize);
+    EXPECT_GE(list.columnWidth(1), tree->fontMetrics().horizontalAdvance(widest->SubItems(1)));
+    EXPECT_TRUE(tree->verticalScrollBar()->isVisible());
+    EXPECT_FALSE(tree->horizontalScrollBar()->isVisible());
+    int total = 0;
+    for (int column = 0; column < 4; ++column)
+        total += list.columnWidth(column);
+    EXPECT_EQ(total, tree->viewport()->width());
+
+    // Fitted again once filled, the columns still leave no horizontal scroll bar.
+    for (int column = 0; column < 4; ++column)
+        list.setColumnWidth(column, ListViewStyle::FitContentsAndTitle);
+    QApplication::processEvents();
+    EXPECT_FALSE(tree->horizontalScrollBar()->isVisible());
 }
 
 TEST(ListViewColumns, WidthCodesFitContentsOrContentsAndTitle)

@@ -12,6 +12,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -104,6 +106,28 @@ TEST(QtServices, PointerOverridesDoNotPileUp)
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BusyCursor);
     qt.setMousePointer(0);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST(QtServices, AMessageBoxIsWideEnoughForItsTitle)
+{
+    QtServices qt;
+    const QString title = QStringLiteral("GDI Parameterhilfe mit einem recht langen Titel");
+    int width = 0;
+    QFont titleFont;
+    QString shownTitle;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        width = box->width();
+        shownTitle = box->windowTitle();
+        titleFont = box->font();
+        box->button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(qt.messageBox(QStringLiteral("0 = Default"), MsgBoxStyle::Information, title),
+              MsgBoxResult::Ok);
+    EXPECT_EQ(shownTitle, title);
+    titleFont.setBold(true);
+    EXPECT_GT(width, QFontMetrics(titleFont).horizontalAdvance(title) + 100);
 }
 
 TEST(OleColors, SystemColorsGoThroughTheServicesTable)

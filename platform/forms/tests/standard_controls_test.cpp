@@ -10,6 +10,7 @@
 #include "platform/forms/progress_bar.h"
 #include "platform/forms/text_box.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -292,3 +293,41 @@ TEST(ProgressBar, RefusesARangeOrValueThatDoesNotFit)
 }
 
 } // namespace
+
+// Colours set on a control are its enabled looks; a disabled control shows the desktop's greyed
+// text whatever fore colour it was given, and keeps its back colour.
+TEST(DisabledLooks, TextGreysWhereverColoursAreSet)
+{
+    Form form;
+    CommandButton button(&form, "cmd");
+    ComboBox combo(&form, "cmb");
+    combo.setBackColor(0x8000000Fu);
+    Label label(&form, "lbl");
+    label.setForeColor(0x0000FFu);
+    CheckBox check(&form, "chk");
+    check.setForeColor(0x00FF00u);
+
+    const QPalette desktop = QApplication::palette();
+    struct Case
+    {
+        const char *name;
+        QWidget *widget;
+        QPalette::ColorRole textRole;
+    };
+    for (const Case &entry : {Case{"button", button.widget(), QPalette::ButtonText},
+                              Case{"combo", combo.widget(), QPalette::Text},
+                              Case{"label", label.widget(), QPalette::WindowText},
+                              Case{"check", check.widget(), QPalette::WindowText}}) {
+        SCOPED_TRACE(entry.name);
+        ASSERT_NE(entry.widget, nullptr);
+        const QPalette palette = entry.widget->palette();
+        EXPECT_EQ(palette.color(QPalette::Disabled, entry.textRole),
+                  desktop.color(QPalette::Disabled, entry.textRole));
+        EXPECT_NE(palette.color(QPalette::Disabled, entry.textRole),
+                  palette.color(QPalette::Active, entry.textRole));
+    }
+    EXPECT_EQ(label.widget()->palette().color(QPalette::Active, QPalette::WindowText),
+              QColor(255, 0, 0));
+    EXPECT_EQ(combo.widget()->palette().color(QPalette::Disabled, QPalette::Button),
+              combo.widget()->palette().color(QPalette::Active, QPalette::Button));
+}
