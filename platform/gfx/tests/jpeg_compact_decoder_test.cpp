@@ -526,17 +526,21 @@ TEST(JpegBitReader, TakesStuffedBytesStopsAtMarkersAndRestarts)
         uint32_t valueBefore; // what they read
         bool restart;
         uint32_t next16; // the 16 bits read after
+        bool damaged;    // a read went past the data, or a restart marker was not the next
     };
     const std::vector<uint8_t> longInterval = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88,
-                                               0x99, 0xFF, 0x00, 0xAA, 0xFF, 0xD5, 0x3C, 0x5A};
+                                               0x99, 0xFF, 0x00, 0xAA, 0xFF, 0xD0, 0x3C, 0x5A};
     const Case cases[] = {
-        {"a stuffed 0xFF", {0xFF, 0x00, 0x12, 0x34}, 8, 0xFF, false, 0x1234},
-        {"a marker ends the data", {0xA5, 0xFF, 0xD0, 0x3C, 0x5A}, 8, 0xA5, false, 0},
-        {"restart at the marker", {0xA5, 0xFF, 0xD0, 0x3C, 0x5A}, 3, 5, true, 0x3C5A},
-        {"restart after fill bytes", {0xA5, 0xFF, 0xFF, 0xD1, 0x3C, 0x5A}, 3, 5, true, 0x3C5A},
+        {"a stuffed 0xFF", {0xFF, 0x00, 0x12, 0x34}, 8, 0xFF, false, 0x1234, false},
+        {"a marker ends the data", {0xA5, 0xFF, 0xD0, 0x3C, 0x5A}, 8, 0xA5, false, 0, true},
+        {"reads up to the marker", {0xA5, 0x5A, 0xC3, 0xFF, 0xD9}, 8, 0xA5, false, 0x5AC3, false},
+        {"restart at the marker", {0xA5, 0xFF, 0xD0, 0x3C, 0x5A}, 3, 5, true, 0x3C5A, false},
+        {"restart after fill bytes", {0xA5, 0xFF, 0xFF, 0xD0, 0x3C, 0x5A}, 3, 5, true, 0x3C5A,
+         false},
+        {"restart marker out of order", {0xA5, 0xFF, 0xD3, 0x3C, 0x5A}, 3, 5, true, 0x3C5A, true},
         // The rest of a damaged interval, stuffed bytes included, is passed over.
-        {"restart before the end of the interval", longInterval, 4, 1, true, 0x3C5A},
-        {"restart without a restart marker", {0xA5, 0xFF, 0xD9, 0x3C, 0x5A}, 3, 5, true, 0},
+        {"restart before the end of the interval", longInterval, 4, 1, true, 0x3C5A, false},
+        {"restart without a restart marker", {0xA5, 0xFF, 0xD9, 0x3C, 0x5A}, 3, 5, true, 0, true},
     };
     for (const Case &c : cases) {
         gfx::BitReader reader(c.data.data(), 0, c.data.size());
@@ -544,6 +548,7 @@ TEST(JpegBitReader, TakesStuffedBytesStopsAtMarkersAndRestarts)
         if (c.restart)
             reader.restart();
         EXPECT_EQ(reader.bits(16), c.next16) << c.name;
+        EXPECT_EQ(reader.damaged(), c.damaged) << c.name;
     }
 }
 
