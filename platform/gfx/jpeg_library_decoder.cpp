@@ -20,7 +20,6 @@ namespace gfx {
 
 namespace {
 
-
 // Serves the bytes of the file range by range, so that skipped scans never reach the decoder.
 struct RangeSource
 {
@@ -363,8 +362,7 @@ int JpegLibraryDecoder::outputHeight() const
 Status JpegLibraryDecoder::decode(Image *image)
 {
     *image = Image();
-    if (const Status status = image->allocate(outputWidth(), outputHeight());
-        status != Status::Ok)
+    if (const Status status = image->allocate(outputWidth(), outputHeight()); status != Status::Ok)
         return status;
     std::vector<JSAMPROW> rows;
     try {
@@ -379,8 +377,7 @@ Status JpegLibraryDecoder::decode(Image *image)
     if (decoded && !state_->dataLost)
         return Status::Ok;
     *image = Image();
-    if (state_->coefficients.refused ||
-        (!decoded && state_->errors.msg_code == JERR_OUT_OF_MEMORY))
+    if (state_->coefficients.refused || (!decoded && state_->errors.msg_code == JERR_OUT_OF_MEMORY))
         return Status::OutOfMemory;
     return Status::GenericError;
 }

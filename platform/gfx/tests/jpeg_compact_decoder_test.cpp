@@ -204,9 +204,8 @@ TEST(CompactProgressiveJpeg, DamageInOneRestartIntervalFailsTheDecode)
             SCOPED_TRACE("scan " + std::to_string(scanIndex) + " at " + std::to_string(eighths) +
                          "/8");
             gfx::ReducedJpeg intact, spoiled;
-            ASSERT_EQ(
-                gfx::decodeCompactProgressiveJpeg(jpeg.data(), jpeg.size(), eighths, &intact),
-                std::optional<Status>(Status::Ok));
+            ASSERT_EQ(gfx::decodeCompactProgressiveJpeg(jpeg.data(), jpeg.size(), eighths, &intact),
+                      std::optional<Status>(Status::Ok));
             const std::optional<Status> status = gfx::decodeCompactProgressiveJpeg(
                 damaged.data(), damaged.size(), eighths, &spoiled);
             // The first luma AC scan (coefficients 1-5) is read at 1/4 and 1/2 only.
@@ -535,7 +534,12 @@ TEST(JpegBitReader, TakesStuffedBytesStopsAtMarkersAndRestarts)
         {"a marker ends the data", {0xA5, 0xFF, 0xD0, 0x3C, 0x5A}, 8, 0xA5, false, 0, true},
         {"reads up to the marker", {0xA5, 0x5A, 0xC3, 0xFF, 0xD9}, 8, 0xA5, false, 0x5AC3, false},
         {"restart at the marker", {0xA5, 0xFF, 0xD0, 0x3C, 0x5A}, 3, 5, true, 0x3C5A, false},
-        {"restart after fill bytes", {0xA5, 0xFF, 0xFF, 0xD0, 0x3C, 0x5A}, 3, 5, true, 0x3C5A,
+        {"restart after fill bytes",
+         {0xA5, 0xFF, 0xFF, 0xD0, 0x3C, 0x5A},
+         3,
+         5,
+         true,
+         0x3C5A,
          false},
         {"restart marker out of order", {0xA5, 0xFF, 0xD3, 0x3C, 0x5A}, 3, 5, true, 0x3C5A, true},
         // The rest of a damaged interval, stuffed bytes included, is passed over.

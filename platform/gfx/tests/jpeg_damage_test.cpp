@@ -17,8 +17,8 @@ namespace {
 using gfx::Status;
 using gfxtest::EngineTest;
 using gfxtest::JpegDamage;
-using gfxtest::JpegSettings;
 using gfxtest::jpegFile;
+using gfxtest::JpegSettings;
 using gfxtest::photoPixels;
 
 std::vector<uint8_t> cmykPhotoPixels(int width, int height)
@@ -44,16 +44,16 @@ std::vector<JpegKind> jpegKinds(int width, int height)
     const std::vector<uint8_t> photo = photoPixels(width, height);
     return {
         {"baseline 4:2:0",
-         jpegFile(photo, width, height, {.lumaHorizontal = 2, .lumaVertical = 2,
-                                         .progressive = false})},
+         jpegFile(photo, width, height,
+                  {.lumaHorizontal = 2, .lumaVertical = 2, .progressive = false})},
         {"baseline with restarts",
          jpegFile(photo, width, height, {.progressive = false, .restartInterval = 3})},
         {"progressive 4:2:0",
          jpegFile(photo, width, height, {.lumaHorizontal = 2, .lumaVertical = 2})},
-        {"progressive grey", jpegFile(gfxtest::greyPixels(photo), width, height,
-                                      {.components = 1})},
-        {"progressive CMYK", jpegFile(cmykPhotoPixels(width, height), width, height,
-                                      {.components = 4})},
+        {"progressive grey",
+         jpegFile(gfxtest::greyPixels(photo), width, height, {.components = 1})},
+        {"progressive CMYK",
+         jpegFile(cmykPhotoPixels(width, height), width, height, {.components = 4})},
     };
 }
 
@@ -131,9 +131,8 @@ TEST_F(EngineTest, StrayStuffedZerosDoNotMisleadTheSizeReader)
     // Before the first segment: FF 00 and bytes that a walk taking FF 00 for a segment with a
     // length reads as its length, landing on a frame header of 4000 x 3000 that lies inside
     // an APP3 segment for libjpeg, which discards FF 00 and skips the APP3 whole.
-    const std::vector<uint8_t> stray = {0xFF, 0x00, 0x00, 0x04, 0xFF, 0xE3, 0x00, 0x0D,
-                                        0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x0B, 0xB8, 0x0F,
-                                        0xA0, 0x01, 0x01};
+    const std::vector<uint8_t> stray = {0xFF, 0x00, 0x00, 0x04, 0xFF, 0xE3, 0x00, 0x0D, 0xFF, 0xC0,
+                                        0x00, 0x0B, 0x08, 0x0B, 0xB8, 0x0F, 0xA0, 0x01, 0x01};
     std::vector<uint8_t> jpeg = jpegKinds(37, 29).front().jpeg;
     jpeg.insert(jpeg.begin() + 2, stray.begin(), stray.end());
 
@@ -183,8 +182,8 @@ TEST_F(EngineTest, JpegWhoseDataCannotCoverItsFrameFailsBeforeAllocating)
     const JpegKind kinds[] = {
         {"baseline", jpegFile(photo, width, height, {.progressive = false})},
         {"progressive", jpegFile(photo, width, height, {})},
-        {"progressive grey", jpegFile(gfxtest::greyPixels(photo), width, height,
-                                      {.components = 1})},
+        {"progressive grey",
+         jpegFile(gfxtest::greyPixels(photo), width, height, {.components = 1})},
         {"500 scans", manyScans},
     };
     for (const JpegKind &kind : kinds) {
@@ -217,16 +216,15 @@ TEST_F(EngineTest, JpegWithTheLeastDataABlockCanHaveDecodes)
         {"progressive 4:2:0",
          jpegFile(rgb, width, height, {.lumaHorizontal = 2, .lumaVertical = 2})},
         {"baseline grey", jpegFile(grey, width, height, {.components = 1, .progressive = false})},
-        {"arithmetic grey",
-         jpegFile(grey, width, height, {.components = 1, .arithmetic = true})},
+        {"arithmetic grey", jpegFile(grey, width, height, {.components = 1, .arithmetic = true})},
     };
     for (const JpegKind &kind : kinds) {
         for (int minimum : {0, 128}) {
             SCOPED_TRACE(kind.name + ", minimum " + std::to_string(minimum));
             gfx::Image image;
-            ASSERT_EQ(gfx::decodeJpeg(kind.jpeg.data(), kind.jpeg.size(), {minimum, minimum},
-                                      &image),
-                      Status::Ok);
+            ASSERT_EQ(
+                gfx::decodeJpeg(kind.jpeg.data(), kind.jpeg.size(), {minimum, minimum}, &image),
+                Status::Ok);
             EXPECT_EQ(image.row(image.height() - 1)[0], 128);
         }
     }
