@@ -36,8 +36,8 @@ struct JpegKind
     std::vector<uint8_t> jpeg;
 };
 
-// Files that take each decoding path: TurboJPEG's library for baseline files and full-size
-// decodes, the compact decoder for progressive YCbCr and grey at 1/2, 1/4 and 1/8, and
+// Files that take each decoding path: libjpeg fed the whole file for baseline files and
+// full-size decodes, the compact decoder for progressive YCbCr and grey at 1/2, 1/4 and 1/8, and
 // libjpeg fed the needed scans for the other reduced progressive decodes.
 std::vector<JpegKind> jpegKinds(int width, int height)
 {
