@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QtEndian>
 
+#include <algorithm>
+
 namespace {
 
 // Offsets (0-based) of the fields that the classification reads.
@@ -86,6 +88,44 @@ uint16_t readEndMarker(QIODevice &file)
     if (marker != jpeg::endOfImage && lastByte == knownTrailerLastByte)
         marker = jpeg::readBigEndian16(file, size - 2 - knownTrailerSize).value_or(0);
     return marker;
+}
+
+// The end marker followed by nothing but padding (zero or 0xFF bytes), as some cameras write.
+bool endsWithPaddedEndMarker(QIODevice &file)
+{
+    constexpr qint64 chunkSize = 64 * 1024;
+    qint64 end = file.size();
+    while (end > 0) {
+        const qint64 start = std::max<qint64>(0, end - chunkSize);
+        const std::optional<QByteArray> chunk = jpeg::readBytes(file, start, end - start);
+        if (!chunk)
+            return false;
+        for (qint64 i = chunk->size() - 1; i >= 0; --i) {
+            const auto byte = uint8_t(chunk->at(i));
+            if (byte == 0x00 || byte == 0xFF)
+                continue;
+            return byte == (jpeg::endOfImage & 0xFF) &&
+                   jpeg::readBigEndian16(file, start + i - 1) == jpeg::endOfImage;
+        }
+        end = start;
+    }
+    return false;
+}
+
+// An APP1 segment (marker included) holding "Exif\0\0" and a valid TIFF header.
+bool isExifSegment(const QByteArray &segment)
+{
+    constexpr qint64 identifierAt = 4, tiffAt = identifierAt + 6;
+    if (segment.size() < tiffAt + tiffHeaderSize ||
+        segment.mid(identifierAt, 6) != QByteArray("Exif\0\0", 6))
+        return false;
+    const char *data = segment.constData() + tiffAt;
+    TiffHeader tiff;
+    tiff.ByteOrder = qFromBigEndian<uint16_t>(data);
+    tiff.Magic = qFromLittleEndian<uint16_t>(data + 2);
+    tiff.IfdOffset = qFromLittleEndian<uint32_t>(data + 4);
+    bool bigEndian = false;
+    return CheckTiffHeader(tiff, bigEndian);
 }
 
 JpegSegmentHeader segmentHeader(const jpeg::Segment &segment)
@@ -220,26 +260,34 @@ bool ReadJpegInfo(JpegInfo &info, const QString &fileName, JpegEndCheck checkEnd
 bool ReadExifHeader(const QString &fileName, QByteArray &header)
 {
     header.clear();
+    // Files of cameras and editors often carry a JFIF segment before the Exif one, and some
+    // cameras pad the file after its end marker: both are complete files with an EXIF block.
     JpegInfo info;
-    if (!ReadJpegInfo(info, fileName, JpegEndCheck::Checked) || info.Kind != JpegKind::Exif)
+    if (!ReadJpegInfo(info, fileName, JpegEndCheck::NotChecked) ||
+        (info.Kind != JpegKind::Exif && info.Kind != JpegKind::Jfif))
         return false;
 
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly) ||
+        (readEndMarker(file) != jpeg::endOfImage && !endsWithPaddedEndMarker(file)))
         return false;
     QByteArray block("\xFF\xD8", 2);
+    bool exifFound = false;
     const std::optional<jpeg::Segment> frame =
         jpeg::walkToFrameMarker(file, 2, [&](const jpeg::Segment &segment) {
             if (!jpeg::isExifBlockSegment(segment.code))
                 return true;
             const std::optional<QByteArray> bytes =
                 jpeg::readBytes(file, segment.offset, segment.size());
-            if (bytes)
-                block.append(*bytes);
-            return bytes.has_value();
+            if (!bytes)
+                return false;
+            if (segment.code == jpeg::app1Code && isExifSegment(*bytes))
+                exifFound = true;
+            block.append(*bytes);
+            return true;
         });
     // A file changed since it was classified yields nothing rather than a mixed block.
-    if (!frame || frame->offset + 1 != info.SofPos)
+    if (!frame || frame->offset + 1 != info.SofPos || !exifFound)
         return false;
     header = block;
     return true;

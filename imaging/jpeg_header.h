@@ -85,9 +85,11 @@ bool ReadExifTiffInfo(QIODevice &file, JpegInfo &info, qint64 &pos);
 // IfdOffset into host order. bigEndian tells which order it found.
 bool CheckTiffHeader(TiffHeader &tiff, bool &bigEndian);
 
-// header is emptied; for an Exif JPEG that passes ReadJpegInfo with the end check it becomes the
-// file's EXIF block: SOI followed by the APP1-APP13, APP15 and COM segments before the frame
-// marker.
+// header is emptied; for a JPEG with an EXIF block it becomes that block: SOI followed by the
+// APP1-APP13, APP15 and COM segments before the frame marker. Such a JPEG is of kind Exif, or of
+// kind Jfif with an APP1 "Exif" segment (with a valid TIFF header) before its frame (the JFIF
+// segment stays out of the block); it passes the end check, or ends with the end marker followed
+// by nothing but zero or 0xFF padding.
 bool ReadExifHeader(const QString &fileName, QByteArray &header);
 
 // Rewrites a JFIF or plain JPEG (passing ReadJpegInfo with the end check) as header followed by its

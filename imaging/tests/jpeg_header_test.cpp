@@ -497,6 +497,56 @@ TEST(ReadExifHeader, TakesOnlyTheExifBlockSegmentsBeforeTheFrame)
     EXPECT_EQ(header, soi + exif + app2 + app13 + app15 + comment);
 }
 
+TEST(ReadExifHeader, TakesTheBlockBehindAJfifSegmentAndBeforePadding)
+{
+    const QByteArray exif = exifSegment(ByteOrder::Intel);
+    const QByteArray comment = segment(0xFE, "comment");
+    struct Case
+    {
+        const char *name;
+        QByteArray content;
+    };
+    const Case cases[] = {
+        {"JFIF before Exif", syntheticJpeg(jfifSegment() + exif + comment)},
+        {"JFIF, a comment, then Exif", syntheticJpeg(jfifSegment() + comment + exif)},
+        {"Exif with zero padding after the end marker",
+         syntheticJpeg(exif + comment) + QByteArray(70000, 0)},
+        {"Exif with 0xFF padding after the end marker",
+         syntheticJpeg(exif + comment) + QByteArray(300, char(0xFF))},
+        {"JFIF before Exif, padded",
+         syntheticJpeg(jfifSegment() + exif + comment) + QByteArray(2, 0)},
+    };
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray header = "stale";
+        ASSERT_TRUE(ReadExifHeader(writeFile(dir, "a.jpg", c.content), header));
+        const bool commentFirst = c.content.indexOf(comment) < c.content.indexOf(exif);
+        EXPECT_EQ(header, soi + (commentFirst ? comment + exif : exif + comment));
+    }
+}
+
+TEST(ExifTransfer, CarriesTheBlockOfAJfifAndExifSourceIntoAConvertedJpeg)
+{
+    // As phones and editors write them: JFIF, then Exif, then the image.
+    const QByteArray exif = exifSegment(ByteOrder::Motorola);
+    JpegParts parts = splitJpeg(encodeJpeg(40, 30, 4));
+    parts.segments.insert(1, exif);
+    QTemporaryDir dir;
+    const QString sourcePath = writeFile(dir, "phone.jpg", parts.joined() + QByteArray(16, 0));
+    const QByteArray target = encodeJpeg(32, 24, 5);
+    const QString targetPath = writeFile(dir, "target.jpg", target);
+
+    QByteArray header;
+    ASSERT_TRUE(ReadExifHeader(sourcePath, header));
+    EXPECT_EQ(header, soi + exif);
+    ASSERT_TRUE(InsertJpegHeader(targetPath, header));
+    const QByteArray result = readFile(targetPath);
+    EXPECT_EQ(result, soi + exif + target.mid(2));
+    EXPECT_EQ(infoOf(targetPath).Kind, JpegKind::Exif);
+    EXPECT_EQ(decode(result).pixels, decode(target).pixels);
+}
+
 TEST(ReadExifHeader, OtherFilesGiveAnEmptyHeader)
 {
     struct Case
@@ -506,7 +556,13 @@ TEST(ReadExifHeader, OtherFilesGiveAnEmptyHeader)
     };
     const Case cases[] = {
         {"JFIF", syntheticJpeg(jfifSegment())},
-        {"JFIF before Exif", syntheticJpeg(jfifSegment() + exifSegment())},
+        {"JFIF before an APP1 that is no Exif",
+         syntheticJpeg(jfifSegment() + segment(0xE1, "http://ns.adobe.com/xap/1.0/"))},
+        {"JFIF before an Exif APP1 without TIFF header",
+         syntheticJpeg(jfifSegment() + segment(0xE1, QByteArray("Exif\0\0XX", 8)))},
+        {"Exif padded with other bytes", syntheticJpeg(exifSegment()) + "pad"},
+        {"Exif padded before the end marker",
+         soi + exifSegment() + frameSegment() + scanStub() + QByteArray(4, 0) + eoi.left(1)},
         {"plain", syntheticJpeg("")},
         {"PNG", pngBytes()},
     };

@@ -4,6 +4,8 @@
 #include "platform/gfx/jpeg_syntax.h"
 
 #include "platform/gfx/byte_reader.h"
+#include "platform/gfx/jpeg_layout.h"
+#include "platform/gfx/jpeg_library_decoder.h"
 #include "platform/gfx/jpeg_progressive.h"
 
 #include <turbojpeg.h>
@@ -25,82 +27,8 @@ struct TurboHandleDeleter
 };
 using TurboHandle = std::unique_ptr<void, TurboHandleDeleter>;
 
-enum : uint8_t {
-    markerStartOfImage = 0xD8,
-    markerEndOfImage = 0xD9,
-    markerStartOfScan = 0xDA,
-    markerAdobe = 0xEE,
-};
-
-bool isStandaloneMarker(uint8_t marker)
-{
-    return marker == 0x01 || (marker >= 0xD0 && marker <= 0xD9);
-}
-
-// Walks the segments after SOI up to the first scan and calls visit(marker, segment reader)
-// for each; visit returns false to stop. Garbage before a marker is skipped, as decoders do.
-// Returns the offset of the SOS marker, or 0 when the walk failed.
-template<typename Visitor>
-size_t walkSegments(const uint8_t *data, size_t size, Visitor visit)
-{
-    ByteReader reader(data, size);
-    if (reader.u8() != 0xFF || reader.u8() != markerStartOfImage)
-        return 0;
-    while (reader.ok() && reader.remaining() > 0) {
-        // Skip anything up to the next 0xFF, then any fill bytes.
-        while (reader.has(1) && *reader.current() != 0xFF)
-            reader.skip(1);
-        while (reader.has(2) && reader.current()[1] == 0xFF)
-            reader.skip(1);
-        const size_t markerOffset = reader.position();
-        if (reader.u8() != 0xFF)
-            return 0;
-        const uint8_t marker = reader.u8();
-        if (!reader.ok())
-            return 0;
-        if (isStandaloneMarker(marker)) {
-            if (marker == markerEndOfImage)
-                return 0;
-            continue;
-        }
-        const uint16_t length = reader.u16be();
-        if (!reader.ok() || length < 2 || !reader.has(length - 2))
-            return 0;
-        ByteReader segment(reader.current(), length - 2);
-        if (marker == markerStartOfScan)
-            return markerOffset;
-        if (!visit(marker, segment))
-            return markerOffset;
-        reader.skip(length - 2);
-    }
-    return 0;
-}
-
-bool isProgressive(const uint8_t *data, size_t size)
-{
-    bool progressive = false;
-    walkSegments(data, size, [&](uint8_t marker, ByteReader &) {
-        if (!isJpegFrameMarker(marker))
-            return true;
-        progressive = marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
-        return false;
-    });
-    return progressive;
-}
-
-// A truncated file has no end-of-image marker after its first scan: entropy-coded data
-// never contains 0xFF 0xD9.
-bool endsProperly(const uint8_t *data, size_t size)
-{
-    const size_t scan = walkSegments(data, size, [](uint8_t, ByteReader &) { return true; });
-    if (scan == 0)
-        return false;
-    for (size_t i = scan; i + 1 < size; ++i) {
-        if (data[i] == 0xFF && data[i + 1] == markerEndOfImage)
-            return true;
-    }
-    return false;
-}
+constexpr uint8_t markerEndOfImage = 0xD9;
+constexpr uint8_t markerAdobe = 0xEE;
 
 // CMYK as stored (possibly inverted) to premultiplied opaque BGRA, in place.
 void convertCmykRow(uint8_t *pixels, int width, bool inverted)
@@ -127,26 +55,25 @@ void convertCmykRow(uint8_t *pixels, int width, bool inverted)
     }
 }
 
-tjscalingfactor chooseScale(int width, int height, const JpegDecodeRequest &request)
+// The smallest DCT scale, in eighths, whose result is still at least the requested size.
+int chooseEighths(int width, int height, const JpegDecodeRequest &request)
 {
-    tjscalingfactor best{1, 1};
     if (request.minimumWidth <= 0 || request.minimumHeight <= 0)
-        return best;
-    int count = 0;
-    const tjscalingfactor *factors = tjGetScalingFactors(&count);
-    if (factors == nullptr)
-        return best;
-    for (int i = 0; i < count; ++i) {
-        const tjscalingfactor factor = factors[i];
-        if (factor.num > factor.denom)
-            continue;
-        if (TJSCALED(width, factor) < request.minimumWidth ||
-            TJSCALED(height, factor) < request.minimumHeight)
-            continue;
-        if (int64_t(factor.num) * best.denom < int64_t(best.num) * factor.denom)
-            best = factor;
+        return 8;
+    auto scaled = [](int size, int eighths) { return int((int64_t(size) * eighths + 7) / 8); };
+    for (int eighths = 1; eighths < 8; ++eighths) {
+        if (scaled(width, eighths) >= request.minimumWidth &&
+            scaled(height, eighths) >= request.minimumHeight)
+            return eighths;
     }
-    return best;
+    return 8;
+}
+
+void convertCmykImage(const uint8_t *data, size_t size, Image *image)
+{
+    const bool inverted = hasAdobeMarker(data, size);
+    for (int y = 0; y < image->height(); ++y)
+        convertCmykRow(image->row(y), image->width(), inverted);
 }
 
 } // namespace
@@ -154,9 +81,10 @@ tjscalingfactor chooseScale(int width, int height, const JpegDecodeRequest &requ
 Status readJpegSize(const uint8_t *data, size_t size, int *width, int *height)
 {
     bool found = false;
-    walkSegments(data, size, [&](uint8_t marker, ByteReader &segment) {
+    walkJpegHeader(data, size, [&](uint8_t marker, const uint8_t *bytes, size_t length) {
         if (!isJpegFrameMarker(marker))
             return true;
+        ByteReader segment(bytes, length);
         segment.u8(); // precision
         const int frameHeight = segment.u16be();
         const int frameWidth = segment.u16be();
@@ -173,9 +101,8 @@ Status readJpegSize(const uint8_t *data, size_t size, int *width, int *height)
 bool hasAdobeMarker(const uint8_t *data, size_t size)
 {
     bool found = false;
-    walkSegments(data, size, [&](uint8_t marker, ByteReader &segment) {
-        if (marker == markerAdobe && segment.has(12) &&
-            std::memcmp(segment.current(), "Adobe", 5) == 0) {
+    walkJpegHeader(data, size, [&](uint8_t marker, const uint8_t *segment, size_t length) {
+        if (marker == markerAdobe && length >= 12 && std::memcmp(segment, "Adobe", 5) == 0) {
             found = true;
             return false;
         }
@@ -194,61 +121,37 @@ Status decodeJpeg(const uint8_t *data, size_t size, const JpegDecodeRequest &req
         return status;
     if (!isAcceptedSize(width, height))
         return Status::OutOfMemory;
-
-    TurboHandle handle(tjInitDecompress());
-    if (!handle)
-        return Status::OutOfMemory;
-    int headerWidth = 0, headerHeight = 0, subsampling = 0, colorspace = 0;
-    auto *source = const_cast<unsigned char *>(data);
-    const auto sourceSize = static_cast<unsigned long>(size);
-    if (tjDecompressHeader3(handle.get(), source, sourceSize, &headerWidth, &headerHeight,
-                            &subsampling, &colorspace) != 0 &&
-        (tjGetErrorCode(handle.get()) == TJERR_FATAL || headerWidth <= 0 || headerHeight <= 0))
+    // The whole structure is checked, and the data measured against the frame, before
+    // anything of the picture's size is allocated.
+    JpegLayout layout;
+    if (const Status status = readJpegLayout(data, size, &layout); status != Status::Ok)
+        return status;
+    if (!jpegScansCoverFrame(layout))
         return Status::GenericError;
-    if (!isAcceptedSize(headerWidth, headerHeight))
-        return Status::OutOfMemory;
 
-    const tjscalingfactor scale = chooseScale(headerWidth, headerHeight, request);
-    const bool cmyk = colorspace == TJCS_CMYK || colorspace == TJCS_YCCK;
-    if (scale.num < scale.denom && (8 * scale.num) % scale.denom == 0 &&
-        isProgressive(data, size)) {
+    const int eighths = chooseEighths(width, height, request);
+    if (eighths < 8 && layout.progressive) {
         ReducedJpeg reduced;
         if (const std::optional<Status> status =
-                decodeReducedProgressiveJpeg(data, size, 8 * scale.num / scale.denom, &reduced)) {
+                decodeReducedProgressiveJpeg(data, size, eighths, &reduced)) {
             if (*status != Status::Ok)
                 return *status;
             *image = std::move(reduced.pixels);
-            if (reduced.cmyk) {
-                const bool inverted = hasAdobeMarker(data, size);
-                for (int y = 0; y < image->height(); ++y)
-                    convertCmykRow(image->row(y), image->width(), inverted);
-            }
+            if (reduced.cmyk)
+                convertCmykImage(data, size, image);
             return Status::Ok;
         }
     }
-    const int scaledWidth = TJSCALED(headerWidth, scale);
-    const int scaledHeight = TJSCALED(headerHeight, scale);
-    if (const Status status = image->allocate(scaledWidth, scaledHeight); status != Status::Ok)
+    const std::vector<JpegByteRange> ranges{{0, layout.end}};
+    JpegLibraryDecoder decoder(data, &ranges);
+    if (const Status status =
+            decoder.readHeader(eighths, 8, JpegLibraryDecoder::Smoothing::AsLibjpeg);
+        status != Status::Ok)
         return status;
-
-    const int pixelFormat = cmyk ? TJPF_CMYK : TJPF_BGRA;
-    const int flags = TJFLAG_LIMITSCANS;
-    if (tjDecompress2(handle.get(), source, sourceSize, image->pixels(), scaledWidth,
-                      int(image->stride()), scaledHeight, pixelFormat, flags) != 0) {
-        const bool fatal = tjGetErrorCode(handle.get()) == TJERR_FATAL;
-        const char *message = tjGetErrorStr2(handle.get());
-        const bool cutShort =
-            message != nullptr && std::strstr(message, "Premature end") != nullptr;
-        if (fatal || cutShort || !endsProperly(data, size)) {
-            *image = Image();
-            return Status::GenericError;
-        }
-    }
-    if (cmyk) {
-        const bool inverted = hasAdobeMarker(data, size);
-        for (int y = 0; y < scaledHeight; ++y)
-            convertCmykRow(image->row(y), scaledWidth, inverted);
-    }
+    if (const Status status = decoder.decode(image); status != Status::Ok)
+        return status;
+    if (decoder.cmyk())
+        convertCmykImage(data, size, image);
     return Status::Ok;
 }
 

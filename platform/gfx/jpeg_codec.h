@@ -1,4 +1,5 @@
-// platform/gfx: JPEG through the TurboJPEG API, with the marker handling it leaves to us.
+// platform/gfx: JPEG decoding through libjpeg under the engine's own error handling, and
+// encoding through TurboJPEG.
 #pragma once
 
 #include "platform/gfx/image.h"
@@ -20,8 +21,10 @@ bool hasAdobeMarker(const uint8_t *data, size_t size);
 // Decodes to premultiplied BGRA (always opaque). With a minimum size (both > 0), the smallest
 // DCT scale whose result is still at least that large is used; the result is then smaller than
 // the frame; a progressive file is then fed to the decoder without the scans that the reduced
-// image does not need (jpeg_progressive.h). Truncated data fails with GenericError, a frame
-// beyond the pixel limit with OutOfMemory before anything is allocated.
+// image does not need (jpeg_progressive.h). Every row comes from the file's data or the decode
+// fails: truncated or damaged data fails with GenericError; scans that cannot cover the frame
+// (jpeg_layout.h) fail with GenericError and a frame beyond the pixel limit with OutOfMemory,
+// both before anything of the frame's size is allocated.
 struct JpegDecodeRequest
 {
     int minimumWidth = 0;

@@ -24,37 +24,33 @@ Status ComponentCoefficients::allocate(uint64_t keep)
 namespace {
 
 // Walks `across` x `down` MCUs in order with the scan's restart intervals: at the end of each
-// interval the reader goes on after the restart marker, onRestart() resets what the scan
-// carries from one MCU to the next, and damage found in the interval before is forgotten.
-// decodeMcu(row, column) returns false for damaged data; the rest of its interval (without
-// restarts, of the scan) is left as it is, as decoders leave it after a warning.
+// interval the reader goes on after the restart marker and onRestart() resets what the scan
+// carries from one MCU to the next. decodeMcu(row, column) returns false for damaged data.
+// False when an MCU was damaged or the reader ran past the data or lost a restart marker: the
+// scan did not code every one of its blocks.
 template<typename OnRestart, typename DecodeMcu>
-void walkMcus(const CoefficientScan &scan, int across, int down, BitReader &reader,
+bool walkMcus(const CoefficientScan &scan, int across, int down, BitReader &reader,
               OnRestart onRestart, DecodeMcu decodeMcu)
 {
     const int interval = scan.restartInterval;
     int left = interval;
-    bool damaged = false;
     for (int row = 0; row < down; ++row) {
         for (int column = 0; column < across; ++column) {
             if (interval > 0) {
                 if (left == 0) {
+                    if (reader.damaged())
+                        return false;
                     reader.restart();
                     onRestart();
                     left = interval;
-                    damaged = false;
                 }
                 --left;
             }
-            if (damaged)
-                continue;
-            if (!decodeMcu(row, column)) {
-                if (interval == 0)
-                    return;
-                damaged = true;
-            }
+            if (!decodeMcu(row, column))
+                return false;
         }
     }
+    return !reader.damaged();
 }
 
 int16_t shiftedValue(uint32_t value, int shift)
@@ -62,7 +58,7 @@ int16_t shiftedValue(uint32_t value, int shift)
     return int16_t(value << shift); // wraps like the 16-bit store it is
 }
 
-void decodeAcFirst(const CoefficientScan &scan, ComponentCoefficients *component)
+bool decodeAcFirst(const CoefficientScan &scan, ComponentCoefficients *component)
 {
     BitReader reader(scan.data, scan.begin, scan.end);
     const HuffmanTable &table = *scan.acTable;
@@ -107,17 +103,17 @@ void decodeAcFirst(const CoefficientScan &scan, ComponentCoefficients *component
         }
         return true;
     };
-    walkMcus(
+    return walkMcus(
         scan, component->blocksWide, component->blocksHigh, reader,
         [&endOfBandRun] { endOfBandRun = 0; }, decodeBlock);
 }
 
-void decodeAcRefinement(const CoefficientScan &scan, ComponentCoefficients *component)
+bool decodeAcRefinement(const CoefficientScan &scan, ComponentCoefficients *component)
 {
     const int8_t *slots = component->slotOfCoefficient.data();
     for (int k = scan.spectralStart; k <= scan.spectralEnd; ++k) {
         if (slots[k] < 0)
-            return; // the caller keeps every coefficient of a refined band
+            return true; // the caller keeps every coefficient of a refined band
     }
     BitReader reader(scan.data, scan.begin, scan.end);
     const HuffmanTable &table = *scan.acTable;
@@ -171,14 +167,14 @@ void decodeAcRefinement(const CoefficientScan &scan, ComponentCoefficients *comp
         }
         return true;
     };
-    walkMcus(
+    return walkMcus(
         scan, component->blocksWide, component->blocksHigh, reader,
         [&endOfBandRun] { endOfBandRun = 0; }, decodeBlock);
 }
 
 } // namespace
 
-void decodeDcScan(const CoefficientScan &scan, const McuGrid &grid,
+bool decodeDcScan(const CoefficientScan &scan, const McuGrid &grid,
                   std::span<ComponentCoefficients *const> components)
 {
     BitReader reader(scan.data, scan.begin, scan.end);
@@ -207,11 +203,10 @@ void decodeDcScan(const CoefficientScan &scan, const McuGrid &grid,
     if (scan.componentCount == 1) {
         // A scan of one component walks that component's own blocks, one block an MCU.
         const ComponentCoefficients &component = *components[size_t(scan.components[0])];
-        walkMcus(scan, component.blocksWide, component.blocksHigh, reader, restart,
-                 [&](int row, int column) { return decodeBlock(0, row, column); });
-        return;
+        return walkMcus(scan, component.blocksWide, component.blocksHigh, reader, restart,
+                        [&](int row, int column) { return decodeBlock(0, row, column); });
     }
-    walkMcus(scan, grid.across, grid.down, reader, restart, [&](int mcuRow, int mcuColumn) {
+    return walkMcus(scan, grid.across, grid.down, reader, restart, [&](int mcuRow, int mcuColumn) {
         for (int index = 0; index < scan.componentCount; ++index) {
             const ComponentCoefficients &component =
                 *components[size_t(scan.components[size_t(index)])];
@@ -227,12 +222,11 @@ void decodeDcScan(const CoefficientScan &scan, const McuGrid &grid,
     });
 }
 
-void decodeAcScan(const CoefficientScan &scan, ComponentCoefficients *component)
+bool decodeAcScan(const CoefficientScan &scan, ComponentCoefficients *component)
 {
     if (scan.successiveHigh == 0)
-        decodeAcFirst(scan, component);
-    else
-        decodeAcRefinement(scan, component);
+        return decodeAcFirst(scan, component);
+    return decodeAcRefinement(scan, component);
 }
 
 } // namespace gfx

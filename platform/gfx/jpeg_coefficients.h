@@ -73,14 +73,14 @@ struct McuGrid
 };
 
 // Decodes one DC scan (first or refinement, one or more components) into the DC planes.
-// Corrupt data ends the scan early and leaves the rest as it was, as decoders do with
-// warnings.
-void decodeDcScan(const CoefficientScan &scan, const McuGrid &grid,
+// False for damaged data (a code no table has, a value outside its band, data that ends
+// before the last block, a lost restart marker): the scan then stops where the damage is.
+bool decodeDcScan(const CoefficientScan &scan, const McuGrid &grid,
                   std::span<ComponentCoefficients *const> components);
 
 // Decodes one AC scan (first or refinement) of one component. A refinement's band must lie in
 // the kept coefficients: which of its bits are corrections depends on which coefficients are
-// already non-zero.
-void decodeAcScan(const CoefficientScan &scan, ComponentCoefficients *component);
+// already non-zero. False for damaged data, as above.
+bool decodeAcScan(const CoefficientScan &scan, ComponentCoefficients *component);
 
 } // namespace gfx

@@ -325,7 +325,7 @@ Status planScans(const uint8_t *data, const JpegLayout &layout, const HeaderRead
         }
         CoefficientScan decoded;
         decoded.data = data;
-        decoded.begin = scan.start + 2 + size_t(data[scan.start + 2] << 8 | data[scan.start + 3]);
+        decoded.begin = scan.dataStart;
         decoded.end = scan.end;
         decoded.restartInterval = setting.restartInterval;
         decoded.componentCount = scan.componentCount;
@@ -359,24 +359,35 @@ Status planScans(const uint8_t *data, const JpegLayout &layout, const HeaderRead
     return Status::Ok;
 }
 
-// The DC scans on one thread, the AC scans of each component on another.
-void decodeScans(const ScanPlan &plan, const McuGrid &grid, std::vector<Component> &components)
+// The DC scans on one thread, the AC scans of each component on another. False when a scan
+// was damaged: its blocks then hold no data from the file.
+bool decodeScans(const ScanPlan &plan, const McuGrid &grid, std::vector<Component> &components)
 {
     std::vector<ComponentCoefficients *> coefficients;
     for (Component &component : components)
         coefficients.push_back(&component.coefficients);
+    std::vector<char> damaged(components.size() + 1, 0);
     runInBands(int(components.size()) + 1, 1, [&](int begin, int end) {
         for (int task = begin; task < end; ++task) {
             if (task == 0) {
-                for (const CoefficientScan &scan : plan.dcScans)
-                    decodeDcScan(scan, grid, coefficients);
+                for (const CoefficientScan &scan : plan.dcScans) {
+                    if (!decodeDcScan(scan, grid, coefficients)) {
+                        damaged[0] = 1;
+                        break;
+                    }
+                }
             } else {
-                for (const CoefficientScan &scan : plan.acScans[size_t(task - 1)])
-                    decodeAcScan(scan, &components[size_t(task - 1)].coefficients);
+                for (const CoefficientScan &scan : plan.acScans[size_t(task - 1)]) {
+                    if (!decodeAcScan(scan, &components[size_t(task - 1)].coefficients)) {
+                        damaged[size_t(task)] = 1;
+                        break;
+                    }
+                }
             }
         }
         return true;
     });
+    return std::find(damaged.begin(), damaged.end(), 1) == damaged.end();
 }
 
 struct Plane
@@ -456,6 +467,8 @@ std::optional<Status> decodeCompact(const uint8_t *data, size_t size, int eighth
         });
     if (walked != Status::Ok)
         return walked;
+    if (!jpegScansCoverFrame(layout))
+        return Status::GenericError;
     if (!takesFile(header, eighths) || !layout.progressive ||
         layout.scans.front().spectralStart != 0 || header.scans.size() != layout.scans.size())
         return std::nullopt;
@@ -472,7 +485,8 @@ std::optional<Status> decodeCompact(const uint8_t *data, size_t size, int eighth
             status != Status::Ok)
             return status;
     }
-    decodeScans(plan, geometryOf(header).grid, components);
+    if (!decodeScans(plan, geometryOf(header).grid, components))
+        return Status::GenericError;
     return writeImage(header, eighths, components, &result->pixels);
 }
 

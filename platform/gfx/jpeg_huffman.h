@@ -32,8 +32,10 @@ struct HuffmanTable
 bool buildHuffmanTable(const uint8_t counts[16], const uint8_t *symbols, HuffmanTable *table);
 
 // Reads the entropy-coded bytes [begin, end) most significant bit first, taking out the stuffed
-// zero after each 0xFF. At a marker (a restart marker, or the end) it supplies zero bits, as
-// decoders do for data that ends early; restart() goes on after a restart marker.
+// zero after each 0xFF. At a marker (a restart marker, or the end) it supplies zero bits, so
+// that looking ahead never fails; a read that takes any of them has run past the data, which
+// damaged() then reports, as it reports restart markers out of order. restart() goes on after
+// a restart marker.
 class BitReader
 {
 public:
@@ -92,18 +94,25 @@ public:
     }
     void skip(int n) { consume(n); }
 
+    // Whether a read took bits past the data, or a restart marker was missing or out of order.
+    bool damaged() const { return damaged_; }
+
     // Drops the bits left before a restart marker and goes on after the next one. Without one
     // the rest of the scan reads as zeros.
     void restart()
     {
         buffer_ = 0;
         bitCount_ = 0;
+        paddingBits_ = 0;
         // Normally the reader stopped right at the restart marker; after damaged data, look for
         // the next one.
         while (position_ + 1 < end_) {
             if (data_[position_] == 0xFF) {
                 const uint8_t next = data_[position_ + 1];
                 if (isJpegRestartMarker(next)) {
+                    if (unsigned(next - 0xD0) != (restartCount_ & 7))
+                        damaged_ = true;
+                    ++restartCount_;
                     position_ += 2;
                     atMarker_ = false;
                     return;
@@ -115,6 +124,7 @@ public:
         }
         position_ = end_;
         atMarker_ = true;
+        damaged_ = true;
     }
 
 private:
@@ -143,13 +153,19 @@ private:
     {
         buffer_ <<= n;
         bitCount_ -= n;
+        if (bitCount_ < paddingBits_) {
+            damaged_ = true;
+            paddingBits_ = bitCount_;
+        }
     }
     void refill()
     {
         while (bitCount_ <= 56) {
             uint64_t byte = 0;
+            bool padding = true;
             if (!atMarker_ && position_ < end_) {
                 byte = data_[position_];
+                padding = false;
                 if (byte != 0xFF) {
                     ++position_;
                 } else if (position_ + 1 < end_ && data_[position_ + 1] == 0x00) {
@@ -158,8 +174,11 @@ private:
                     // A marker: the data of this interval ends here.
                     atMarker_ = true;
                     byte = 0;
+                    padding = true;
                 }
             }
+            if (padding)
+                paddingBits_ += 8;
             buffer_ |= byte << (56 - bitCount_);
             bitCount_ += 8;
         }
@@ -170,7 +189,10 @@ private:
     size_t end_;
     uint64_t buffer_ = 0; // bits left-aligned
     int bitCount_ = 0;
+    int paddingBits_ = 0; // the zero bits at the end of buffer_ that are no data
+    unsigned restartCount_ = 0;
     bool atMarker_ = false;
+    bool damaged_ = false;
 };
 
 } // namespace gfx

@@ -24,51 +24,15 @@
 #pragma once
 
 #include "platform/gfx/image.h"
+#include "platform/gfx/jpeg_layout.h"
 #include "platform/gfx/status.h"
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <vector>
 
 namespace gfx {
-
-// Files with more scans are refused, as the ordinary decoder refuses them: every scan is a
-// pass over the whole coefficient buffer.
-constexpr int maximumJpegScans = 500;
-
-struct JpegScan
-{
-    size_t start = 0; // offset of the start-of-scan marker
-    size_t end = 0;   // offset of the marker after the entropy-coded data
-    int componentCount = 0;
-    std::array<int, 4> components{}; // indexes into the frame's component list
-    int spectralStart = 0;
-    int spectralEnd = 0;
-    int successiveHigh = 0;
-    int successiveLow = 0;
-};
-
-struct JpegLayout
-{
-    bool progressive = false;
-    int componentCount = 0;
-    std::vector<JpegScan> scans;
-    size_t end = 0; // just past the end-of-image marker
-};
-
-// Walks the whole file by its markers and segment lengths, and through the entropy-coded data
-// of every scan to the marker after it, without decoding. GenericError when the structure is
-// broken (no frame, a segment or scan cut off, no end-of-image marker, an invalid scan header)
-// or there are more than maximumJpegScans scans; OutOfMemory when the scan list cannot be had.
-// visit, when given, sees every marker segment in file order (a scan's header before the scan
-// is added); returning false ends the walk with GenericError.
-using JpegSegmentVisitor =
-    std::function<bool(uint8_t marker, const uint8_t *segment, size_t length)>;
-Status readJpegLayout(const uint8_t *data, size_t size, JpegLayout *layout,
-                      const JpegSegmentVisitor &visit = {});
 
 // The coefficients (bit k = zig-zag index k) an n x n inverse transform is given, n in 1..8.
 uint64_t coefficientsForTransformSize(int size);
@@ -83,9 +47,9 @@ std::vector<bool> chooseScans(const std::vector<JpegScan> &scans,
 // (jpeg_compact_decoder.h) go there; the others are fed to libjpeg without the skipped scans.
 // nullopt when the file is not progressive, or when libjpeg would have to read every scan:
 // the ordinary decoder then does the same work.
-// Errors follow the ordinary decoder: a fatal error, a premature end or a broken structure
-// fail with GenericError; warnings about corrupt data in a file that ends properly are
-// accepted.
+// Errors follow the ordinary decoder: a broken structure, scans that cannot cover the frame
+// (jpegScansCoverFrame), a fatal error or damage in a scan that is read fail with
+// GenericError; damage in a skipped scan goes unseen, as it changes no output row.
 struct ReducedJpeg
 {
     Image pixels;

@@ -181,49 +181,38 @@ TEST(CompactProgressiveJpeg, ReadsRefinementsOfALowBandBeforeTheFirstSkippedScan
     EXPECT_LT(psnr(unrefined.pixels, full), refinedPsnr - 5);
 }
 
-TEST(CompactProgressiveJpeg, DamageInOneRestartIntervalStaysInIt)
+TEST(CompactProgressiveJpeg, DamageInOneRestartIntervalFailsTheDecode)
 {
-    // 4:2:0 with a restart every MCU row: an interval of the interleaved DC scan and of a
-    // chroma scan covers 16 image rows, one of a luma scan 8.
+    // 4:2:0 with a restart every MCU row. Damage confined to one interval of a scan leaves
+    // that interval's blocks without data from the file, so the decode fails rather than
+    // hand out rows that were not decoded.
     const int width = 160, height = 128;
     const std::vector<uint8_t> jpeg =
         photoJpeg(width, height, {.lumaHorizontal = 2, .lumaVertical = 2, .restartRows = 1});
     const gfx::JpegLayout layout = layoutOf(jpeg);
-    // In every scan, an interval within image rows 32-47 is damaged.
-    std::vector<uint8_t> damaged = jpeg;
-    for (const gfx::JpegScan &scan : layout.scans) {
-        const bool lumaAlone = scan.componentCount == 1 && scan.components[0] == 0;
-        const auto [begin, end] = restartIntervals(jpeg, scan)[lumaAlone ? 4 : 2];
-        ASSERT_LT(begin, end);
-        for (size_t at = begin; at < end; ++at) {
-            // Stuffed bytes stay, and no new 0xFF comes in.
-            if (jpeg[at] != 0xFF && jpeg[at] != 0x00 && jpeg[at] != 0xAA)
-                damaged[at] = uint8_t(jpeg[at] ^ 0x55);
+    for (size_t scanIndex : {size_t(0), size_t(1)}) { // the DC scan, the first luma AC scan
+        const gfx::JpegScan &scan = layout.scans[scanIndex];
+        std::vector<uint8_t> damaged = jpeg;
+        const auto [begin, end] = restartIntervals(jpeg, scan)[2];
+        ASSERT_LT(begin + 4, end);
+        // Ones where a code should start are no code of any table libjpeg writes.
+        for (size_t at = begin; at + 1 < end; at += 2) {
+            damaged[at] = 0xFF;
+            damaged[at + 1] = 0x00;
         }
-    }
-    ASSERT_NE(damaged, jpeg);
-
-    for (int eighths : {1, 2, 4}) {
-        SCOPED_TRACE(std::to_string(eighths) + "/8");
-        gfx::ReducedJpeg intact, spoiled;
-        ASSERT_EQ(gfx::decodeCompactProgressiveJpeg(jpeg.data(), jpeg.size(), eighths, &intact),
-                  std::optional<Status>(Status::Ok));
-        ASSERT_EQ(
-            gfx::decodeCompactProgressiveJpeg(damaged.data(), damaged.size(), eighths, &spoiled),
-            std::optional<Status>(Status::Ok));
-        ASSERT_EQ(spoiled.pixels.width(), intact.pixels.width());
-        ASSERT_EQ(spoiled.pixels.height(), intact.pixels.height());
-        const int firstDamaged = 32 * eighths / 8, pastDamaged = 48 * eighths / 8;
-        int differentRows = 0;
-        for (int y = 0; y < intact.pixels.height(); ++y) {
-            const bool same = std::memcmp(intact.pixels.row(y), spoiled.pixels.row(y),
-                                          size_t(intact.pixels.width()) * 4) == 0;
-            if (y < firstDamaged || y >= pastDamaged) {
-                EXPECT_TRUE(same) << "row " << y;
-            }
-            differentRows += same ? 0 : 1;
+        for (int eighths : {1, 2, 4}) {
+            SCOPED_TRACE("scan " + std::to_string(scanIndex) + " at " + std::to_string(eighths) +
+                         "/8");
+            gfx::ReducedJpeg intact, spoiled;
+            ASSERT_EQ(gfx::decodeCompactProgressiveJpeg(jpeg.data(), jpeg.size(), eighths, &intact),
+                      std::optional<Status>(Status::Ok));
+            const std::optional<Status> status = gfx::decodeCompactProgressiveJpeg(
+                damaged.data(), damaged.size(), eighths, &spoiled);
+            // The first luma AC scan (coefficients 1-5) is read at 1/4 and 1/2 only.
+            const bool read = scanIndex == 0 || eighths > 1;
+            EXPECT_EQ(status, std::optional<Status>(read ? Status::GenericError : Status::Ok));
+            EXPECT_EQ(spoiled.pixels.isNull(), read);
         }
-        EXPECT_GT(differentRows, 0);
     }
 }
 
@@ -257,7 +246,10 @@ TEST(CompactProgressiveJpeg, GarbageInTheScansDecodesOrFailsButNeverCrashes)
                 const std::string where =
                     "byte " + std::to_string(at) + " at " + std::to_string(eighths) + "/8";
                 if (markersKept) {
-                    ASSERT_EQ(status, std::optional<Status>(Status::Ok)) << where;
+                    // Damage is found or, where the bits still form valid codes, not.
+                    ASSERT_TRUE(status == std::optional<Status>(Status::Ok) ||
+                                status == std::optional<Status>(Status::GenericError))
+                        << where;
                 } else if (!status) {
                     continue; // the first scan is no DC scan any more
                 } else {
@@ -533,17 +525,26 @@ TEST(JpegBitReader, TakesStuffedBytesStopsAtMarkersAndRestarts)
         uint32_t valueBefore; // what they read
         bool restart;
         uint32_t next16; // the 16 bits read after
+        bool damaged;    // a read went past the data, or a restart marker was not the next
     };
     const std::vector<uint8_t> longInterval = {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, 0x88,
-                                               0x99, 0xFF, 0x00, 0xAA, 0xFF, 0xD5, 0x3C, 0x5A};
+                                               0x99, 0xFF, 0x00, 0xAA, 0xFF, 0xD0, 0x3C, 0x5A};
     const Case cases[] = {
-        {"a stuffed 0xFF", {0xFF, 0x00, 0x12, 0x34}, 8, 0xFF, false, 0x1234},
-        {"a marker ends the data", {0xA5, 0xFF, 0xD0, 0x3C, 0x5A}, 8, 0xA5, false, 0},
-        {"restart at the marker", {0xA5, 0xFF, 0xD0, 0x3C, 0x5A}, 3, 5, true, 0x3C5A},
-        {"restart after fill bytes", {0xA5, 0xFF, 0xFF, 0xD1, 0x3C, 0x5A}, 3, 5, true, 0x3C5A},
+        {"a stuffed 0xFF", {0xFF, 0x00, 0x12, 0x34}, 8, 0xFF, false, 0x1234, false},
+        {"a marker ends the data", {0xA5, 0xFF, 0xD0, 0x3C, 0x5A}, 8, 0xA5, false, 0, true},
+        {"reads up to the marker", {0xA5, 0x5A, 0xC3, 0xFF, 0xD9}, 8, 0xA5, false, 0x5AC3, false},
+        {"restart at the marker", {0xA5, 0xFF, 0xD0, 0x3C, 0x5A}, 3, 5, true, 0x3C5A, false},
+        {"restart after fill bytes",
+         {0xA5, 0xFF, 0xFF, 0xD0, 0x3C, 0x5A},
+         3,
+         5,
+         true,
+         0x3C5A,
+         false},
+        {"restart marker out of order", {0xA5, 0xFF, 0xD3, 0x3C, 0x5A}, 3, 5, true, 0x3C5A, true},
         // The rest of a damaged interval, stuffed bytes included, is passed over.
-        {"restart before the end of the interval", longInterval, 4, 1, true, 0x3C5A},
-        {"restart without a restart marker", {0xA5, 0xFF, 0xD9, 0x3C, 0x5A}, 3, 5, true, 0},
+        {"restart before the end of the interval", longInterval, 4, 1, true, 0x3C5A, false},
+        {"restart without a restart marker", {0xA5, 0xFF, 0xD9, 0x3C, 0x5A}, 3, 5, true, 0, true},
     };
     for (const Case &c : cases) {
         gfx::BitReader reader(c.data.data(), 0, c.data.size());
@@ -551,6 +552,7 @@ TEST(JpegBitReader, TakesStuffedBytesStopsAtMarkersAndRestarts)
         if (c.restart)
             reader.restart();
         EXPECT_EQ(reader.bits(16), c.next16) << c.name;
+        EXPECT_EQ(reader.damaged(), c.damaged) << c.name;
     }
 }
 

@@ -236,22 +236,29 @@ TEST_F(EngineTest, ProgressiveJpegWithTooManyScansFails)
     const std::vector<uint8_t> endOfImage = {0xFF, 0xD9};
 
     // Copies of the last scan (a refinement that no reduced image needs) and of the DC scan.
+    // A refinement read again finds other coefficients non-zero and so reads its bits as other
+    // codes: the full decode runs out of data there and fails whatever the scan count.
     const gfx::JpegScan &first = layout.scans.front();
     const std::vector<uint8_t> dc(jpeg.begin() + ptrdiff_t(first.start),
                                   jpeg.begin() + ptrdiff_t(first.end));
-    for (const std::vector<uint8_t> *copy : {&repeated, &dc}) {
+    struct Copy
+    {
+        const std::vector<uint8_t> *scan;
+        bool fullDecodeFails;
+    };
+    for (const Copy copy : {Copy{&repeated, true}, Copy{&dc, false}}) {
         for (size_t total : {size_t(gfx::maximumJpegScans), size_t(gfx::maximumJpegScans) + 1}) {
             std::vector<uint8_t> hostile = head;
             for (size_t i = layout.scans.size(); i < total; ++i)
-                hostile = concatenated(std::move(hostile), *copy);
+                hostile = concatenated(std::move(hostile), *copy.scan);
             hostile = concatenated(std::move(hostile), endOfImage);
-            const Status expected =
-                total > size_t(gfx::maximumJpegScans) ? Status::GenericError : Status::Ok;
             for (int minimumWidth : {4, 0}) { // 1/8, full size
+                const bool fails = total > size_t(gfx::maximumJpegScans) ||
+                                   (minimumWidth == 0 && copy.fullDecodeFails);
                 gfx::Image decoded;
                 EXPECT_EQ(gfx::decodeJpeg(hostile.data(), hostile.size(),
                                           {minimumWidth, minimumWidth / 2}, &decoded),
-                          expected)
+                          fails ? Status::GenericError : Status::Ok)
                     << total << " scans, minimum width " << minimumWidth;
             }
         }

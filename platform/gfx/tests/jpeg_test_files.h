@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/gfx/image.h"
+#include "platform/gfx/jpeg_layout.h"
 
 #include <turbojpeg.h>
 
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <stdexcept>
 #include <vector>
 
 namespace gfxtest {
@@ -151,6 +153,63 @@ inline double psnr(const gfx::Image &a, const gfx::Image &b)
     if (squares == 0)
         return 99;
     return 10 * std::log10(255.0 * 255.0 * a.width() * a.height() * 3 / squares);
+}
+
+// Damage of the kinds real files show. Each keeps the markers in place and the file ending
+// with its end-of-image marker, so only the decoder can find it.
+enum class JpegDamage {
+    ScanCutShort,           // the first scan's data ends a quarter early; nothing follows but EOI
+    BadHuffmanCode,         // a run of one bits in the first scan's data, no code of any table
+    BytesBeforeMarker,      // stray bytes before the second segment: no data lost
+    FatalErrorAfterWarning, // stray bytes before the first scan, an invalid table after it
+};
+
+inline std::vector<uint8_t> damagedJpeg(const std::vector<uint8_t> &jpeg, JpegDamage damage)
+{
+    gfx::JpegLayout layout;
+    if (gfx::readJpegLayout(jpeg.data(), jpeg.size(), &layout) != gfx::Status::Ok)
+        throw std::invalid_argument("no JPEG");
+    const gfx::JpegScan &scan = layout.scans.front();
+    const auto at = [&jpeg](size_t offset) { return jpeg.begin() + ptrdiff_t(offset); };
+    std::vector<uint8_t> damaged;
+    switch (damage) {
+    case JpegDamage::ScanCutShort: {
+        size_t cut = scan.dataStart + (scan.end - scan.dataStart) * 3 / 4;
+        if (jpeg[cut - 1] == 0xFF)
+            --cut; // no half of a stuffed byte or restart marker
+        damaged.assign(jpeg.begin(), at(cut));
+        damaged.insert(damaged.end(), {0xFF, 0xD9});
+        break;
+    }
+    case JpegDamage::BadHuffmanCode: {
+        damaged = jpeg;
+        const size_t middle = (scan.dataStart + scan.end) / 2;
+        if (middle + 16 > scan.end)
+            throw std::invalid_argument("too little scan data");
+        for (size_t i = 0; i < 8; ++i)
+            damaged[middle + 2 * i] = 0xFF, damaged[middle + 2 * i + 1] = 0x00;
+        break;
+    }
+    case JpegDamage::BytesBeforeMarker: {
+        const size_t second = 4 + size_t(jpeg[4] << 8 | jpeg[5]);
+        damaged.assign(jpeg.begin(), at(second));
+        damaged.insert(damaged.end(), {0x00, 0x42, 0x17});
+        damaged.insert(damaged.end(), at(second), jpeg.end());
+        break;
+    }
+    case JpegDamage::FatalErrorAfterWarning: {
+        // Sixteen code counts of 17 are 272 codes: more than a table may hold.
+        std::vector<uint8_t> badTable = {0xFF, 0xC4, 0x00, 0x13, 0x00};
+        badTable.insert(badTable.end(), 16, 0x11);
+        damaged.assign(jpeg.begin(), at(scan.start));
+        damaged.push_back(0x5A);
+        damaged.insert(damaged.end(), at(scan.start), at(scan.end));
+        damaged.insert(damaged.end(), badTable.begin(), badTable.end());
+        damaged.insert(damaged.end(), at(scan.end), jpeg.end());
+        break;
+    }
+    }
+    return damaged;
 }
 
 } // namespace gfxtest
