@@ -290,7 +290,12 @@ QStringList PropertyBag::applyTo(QObject *object) const
     QStringList skipped;
     const QMetaObject *meta = object->metaObject();
     for (const QString &name : std::as_const(order)) {
-        const int index = meta->indexOfProperty(name.toLatin1().constData());
+        // Looked up as a C string, "Width\0x" or a name that does not survive Latin-1 would
+        // reach another property.
+        const QByteArray latin1 = name.toLatin1();
+        const int index = latin1.contains('\0') || QString::fromLatin1(latin1) != name
+                              ? -1
+                              : meta->indexOfProperty(latin1.constData());
         if (index < 0 || !meta->property(index).isWritable()) {
             skipped.append(name);
             continue;

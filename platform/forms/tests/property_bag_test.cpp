@@ -1,6 +1,9 @@
 // The property bag: typed reads with defaults, default-omitting writes, unusable values.
 #include "platform/forms/property_bag.h"
 
+#include "platform/forms/form.h"
+#include "platform/forms/label.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -105,6 +108,22 @@ TEST(PropertyBag, APictureWhosePngChunksRunPastTheDataIsRefused)
              QJsonObject{{"Type", 1}, {"PNG", QString::fromLatin1(damaged.toBase64())}}}});
         EXPECT_EQ(read.readPicture("Picture"), std::nullopt);
     }
+}
+
+TEST(PropertyBag, ApplyingSetsOnlyPropertiesOfExactlyThatName)
+{
+    Form form;
+    Label label(&form, "lbl");
+    const QString caption = label.Caption();
+    const QString withNull = QString("Caption") + QChar(0) + "x";
+    const QString beyondLatin1 = QString("Caption") + QChar(0x0100);
+    const PropertyBag bag(
+        QJsonObject{{withNull, "wrong"}, {beyondLatin1, "wrong"}, {"Tag", "kept"}});
+    const QStringList skipped = bag.applyTo(&label);
+    EXPECT_TRUE(skipped.contains(withNull));
+    EXPECT_TRUE(skipped.contains(beyondLatin1));
+    EXPECT_EQ(label.Caption(), caption);
+    EXPECT_EQ(label.Tag(), "kept");
 }
 
 } // namespace
