@@ -170,8 +170,10 @@ bool TidyIniFile(const QString &iniFile)
         return false;
 
     // A byte order mark stays where it is; invalid UTF-8 would come back as replacement
-    // characters, so such a file is not touched at all.
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    // characters, so such a file is not touched at all. Stateless: a sequence cut off at the end
+    // of the file is an error too, not something a later call would complete.
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom |
+                                                     QStringDecoder::Flag::Stateless);
     const QString text = decoder(file.bytes);
     if (decoder.hasError())
         return false;

@@ -264,10 +264,14 @@ TEST_F(IniTest, TidyLeavesFilesItCannotHandleUntouched)
     EXPECT_TRUE(TidyIniFile(path("none.ini")));
     EXPECT_FALSE(QFile::exists(path("none.ini")));
 
-    const QByteArray latin1 = "[A]\r\nname=M\xFCller\r\n[B]\r\nb=1";
-    const QString file = write(latin1);
-    EXPECT_FALSE(TidyIniFile(file));
-    EXPECT_EQ(contents(), latin1);
+    // Not UTF-8: a Latin-1 letter, and a sequence cut off at the end of the file.
+    for (const QByteArray &invalid :
+         {QByteArray("[A]\r\nname=M\xFCller\r\n[B]\r\nb=1"), QByteArray("[A]\r\n[B]\r\nname=M\xC3"),
+          QByteArray("[A]\r\n[B]\r\nsign=\xE2\x82")}) {
+        const QString file = write(invalid);
+        EXPECT_FALSE(TidyIniFile(file)) << invalid.toStdString();
+        EXPECT_EQ(contents(), invalid);
+    }
 
     ASSERT_TRUE(QDir(folder.path()).mkdir("sub.ini"));
     EXPECT_FALSE(TidyIniFile(path("sub.ini")));

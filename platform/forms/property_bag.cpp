@@ -158,6 +158,34 @@ void PropertyBag::writePicture(const QString &name, const Picture &value)
     writeValue(name, pictureToJson(value), value.isNull());
 }
 
+namespace {
+
+// Whether every chunk of a PNG lies within its bytes. The PNG library trusts a chunk's length
+// and allocates that much before it reads the chunk, so one text chunk after the pixels that
+// claims 1.4 GB costs that memory and minutes, for a picture of a few hundred bytes.
+bool chunksLieWithinData(const QByteArray &png)
+{
+    static constexpr char signature[] = "\x89PNG\r\n\x1a\n";
+    if (!png.startsWith(QByteArrayView(signature, 8)))
+        return false;
+    qsizetype position = 8;
+    while (position < png.size()) {
+        if (png.size() - position < 12)
+            return false;
+        const auto *bytes = reinterpret_cast<const uchar *>(png.constData() + position);
+        const quint32 length = quint32(bytes[0]) << 24 | quint32(bytes[1]) << 16 |
+                               quint32(bytes[2]) << 8 | quint32(bytes[3]);
+        if (length > quint64(png.size() - position - 12))
+            return false;
+        if (QByteArrayView(png.constData() + position + 4, 4) == "IEND")
+            return true;
+        position += 12 + qsizetype(length);
+    }
+    return true;
+}
+
+} // namespace
+
 QJsonObject pictureToJson(const Picture &picture)
 {
     QByteArray png;
@@ -179,7 +207,7 @@ std::optional<Picture> pictureFromJson(const QJsonValue &value)
         return std::nullopt;
     const auto decoded = QByteArray::fromBase64Encoding(data.toString().toLatin1(),
                                                         QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded)
+    if (!decoded || !chunksLieWithinData(*decoded))
         return std::nullopt;
     QImage image;
     if (!image.loadFromData(*decoded, "PNG"))
@@ -262,7 +290,12 @@ QStringList PropertyBag::applyTo(QObject *object) const
     QStringList skipped;
     const QMetaObject *meta = object->metaObject();
     for (const QString &name : std::as_const(order)) {
-        const int index = meta->indexOfProperty(name.toLatin1().constData());
+        // Looked up as a C string, "Width\0x" or a name that does not survive Latin-1 would
+        // reach another property.
+        const QByteArray latin1 = name.toLatin1();
+        const int index = latin1.contains('\0') || QString::fromLatin1(latin1) != name
+                              ? -1
+                              : meta->indexOfProperty(latin1.constData());
         if (index < 0 || !meta->property(index).isWritable()) {
             skipped.append(name);
             continue;

@@ -139,22 +139,37 @@ struct Channel
     }
 };
 
-Status decodeRle(const uint8_t *data, size_t size, const BmpHeader &header, const Palette &palette,
-                 Image *image)
+// A run codes at most 255 pixels in two bytes. Skip codes (delta, end of line, end of bitmap)
+// may leave pixels unset, but a picture larger than its data could have filled with runs is
+// refused before it is allocated: otherwise a few bytes declaring 16384 x 16384 cost a gigabyte.
+// Pictures up to this many pixels cost too little to matter and are always accepted, so that a
+// small file skipping most of its picture still reads.
+constexpr int64_t pixelsAlwaysAcceptedForRle = int64_t(1) << 20;
+
+bool rleDataCanCover(size_t dataBytes, int64_t width, int64_t height)
 {
-    const int width = image->width();
-    const int height = image->height();
+    const int64_t pixels = width * height;
+    if (pixels <= pixelsAlwaysAcceptedForRle)
+        return true;
+    return pixels <= int64_t(dataBytes / 2) * 255;
+}
+
+// Walks an RLE stream. Every run and every skip is checked against the picture before anything
+// is stored (positions in 64 bits, so no counter can wrap); one that would leave it fails the
+// decode. With no image the stream is only checked, so a damaged one fails before the picture
+// is allocated.
+Status walkRle(const uint8_t *data, size_t size, const BmpHeader &header, const Palette &palette,
+               int64_t width, int64_t height, Image *image)
+{
     const bool fourBit = header.compression == compressionRle4;
     ByteReader reader(data, size);
     if (!reader.seek(header.pixelOffset))
         return Status::GenericError;
-    int x = 0;
-    int line = 0; // counted from the bottom
-    auto put = [&](uint32_t index) {
-        if (x < width && line < height) {
-            const uint32_t color = index < palette.count ? palette.colors[index] : 0xFF000000u;
-            storePixel(image->row(height - 1 - line) + ptrdiff_t(x) * 4, color);
-        }
+    int64_t x = 0;
+    int64_t line = 0; // counted from the bottom; always below height inside the loop
+    auto store = [&](uint32_t index) {
+        const uint32_t color = index < palette.count ? palette.colors[index] : 0xFF000000u;
+        storePixel(image->row(int(height - 1 - line)) + ptrdiff_t(x) * 4, color);
         ++x;
     };
     while (true) {
@@ -163,8 +178,14 @@ Status decodeRle(const uint8_t *data, size_t size, const BmpHeader &header, cons
         if (!reader.ok())
             return Status::GenericError;
         if (count > 0) {
+            if (count > width - x)
+                return Status::GenericError;
+            if (!image) {
+                x += count;
+                continue;
+            }
             for (int i = 0; i < count; ++i)
-                put(fourBit ? ((i & 1) ? value & 0x0F : value >> 4) : value);
+                store(fourBit ? ((i & 1) ? value & 0x0F : value >> 4) : value);
             continue;
         }
         if (value == 0) { // end of line
@@ -172,18 +193,24 @@ Status decodeRle(const uint8_t *data, size_t size, const BmpHeader &header, cons
             ++line;
         } else if (value == 1) { // end of bitmap
             return Status::Ok;
-        } else if (value == 2) { // delta
-            x += reader.u8();
-            line += reader.u8();
-            if (!reader.ok())
+        } else if (value == 2) { // delta: right and up
+            const uint8_t right = reader.u8();
+            const uint8_t up = reader.u8();
+            if (!reader.ok() || right > width - x || up > height - line)
                 return Status::GenericError;
+            x += right;
+            line += up;
         } else { // absolute run of `value` pixels, padded to a 16-bit boundary
             const size_t bytes = fourBit ? (size_t(value) + 1) / 2 : value;
-            if (!reader.has(bytes + (bytes & 1)))
+            if (value > width - x || !reader.has(bytes + (bytes & 1)))
                 return Status::GenericError;
             const uint8_t *run = reader.current();
-            for (int i = 0; i < value; ++i)
-                put(fourBit ? ((i & 1) ? run[i / 2] & 0x0F : run[i / 2] >> 4) : run[i]);
+            if (image) {
+                for (int i = 0; i < value; ++i)
+                    store(fourBit ? ((i & 1) ? run[i / 2] & 0x0F : run[i / 2] >> 4) : run[i]);
+            } else {
+                x += value;
+            }
             reader.skip(bytes + (bytes & 1));
         }
         if (line >= height)
@@ -238,9 +265,15 @@ Status decodeBmp(const uint8_t *data, size_t size, Image *image)
             return status;
     }
     if (rle) {
+        if (header.pixelOffset > size ||
+            !rleDataCanCover(size - header.pixelOffset, header.width, rows))
+            return Status::GenericError;
+        if (const Status status = walkRle(data, size, header, palette, width, height, nullptr);
+            status != Status::Ok)
+            return status;
         if (const Status status = image->allocate(width, height); status != Status::Ok)
             return status;
-        const Status status = decodeRle(data, size, header, palette, image);
+        const Status status = walkRle(data, size, header, palette, width, height, image);
         if (status != Status::Ok)
             *image = Image();
         return status;

@@ -16,7 +16,9 @@ Status readBmpSize(const uint8_t *data, size_t size, int *width, int *height);
 
 // 1, 4, 8, 16, 24 and 32 bits per pixel; uncompressed, bit fields, RLE8 and RLE4; bottom-up
 // and top-down. Pixels that an RLE stream skips stay transparent. Truncated or inconsistent
-// data fails with GenericError; other compressions with UnknownImageFormat.
+// data fails with GenericError, and so does an RLE run or skip that leaves the picture and an
+// RLE picture of more than 2^20 pixels that is larger than 255 pixels per two bytes of its data
+// (the most runs can code); other compressions fail with UnknownImageFormat.
 Status decodeBmp(const uint8_t *data, size_t size, Image *image);
 
 // A 24-bit bottom-up BMP (BITMAPINFOHEADER, rows padded to four bytes with zeros); colour

@@ -169,8 +169,11 @@ bool ProfileDocument::isValidSectionName(const QString &section)
 bool ProfileDocument::isValidKey(const QString &key)
 {
     const QString trimmed = trimBlanks(key);
+    // A key beginning with U+FEFF would be written as the bytes of a byte order mark, which
+    // the UTF-8 decoding drops at the start of a line, so it could never be read back.
     return !hasLineBreakOrNull(key) && !trimmed.isEmpty() && !trimmed.contains(u'=') &&
-           !trimmed.startsWith(u';') && !trimmed.startsWith(u'[');
+           !trimmed.startsWith(u';') && !trimmed.startsWith(u'[') &&
+           !trimmed.startsWith(QChar(0xFEFF));
 }
 
 bool ProfileDocument::isValidValue(const QString &value)

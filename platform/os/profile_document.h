@@ -36,7 +36,8 @@ public:
     // Replaces the first matching key's value in place, or adds the key after the section's last
     // entry, or adds the section at the end. Refuses (false, nothing changed) names that are
     // empty after trimming, any CR, LF or NUL (a value could otherwise inject lines), and keys
-    // that would read back as something else: containing "=", or beginning with ";" or "[".
+    // that would read back as something else: containing "=", or beginning with ";", "[" or
+    // U+FEFF (a byte order mark).
     bool setValue(const QString &section, const QString &key, const QString &value);
 
     // Lines joined with CR LF, with a final CR LF.

@@ -6,6 +6,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/timer.h"
+#include "platform/testing/test_support.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -67,6 +68,79 @@ TEST(Event, AHandlerThatDestroysTheOwnerStopsTheRaise)
     owner->changed.connect([&] { ++later; });
     EXPECT_FALSE(owner->changed.raise());
     EXPECT_EQ(later, 0);
+}
+
+TEST(Event, DisconnectingDuringARaiseTakesEffectAtOnce)
+{
+    Event<> event;
+    QList<QString> ran;
+    int later = 0;
+    int self = 0;
+    event.connect([&] {
+        ran.append("first");
+        event.disconnect(later);
+        event.disconnect(self);
+        event.connect([&] { ran.append("added"); });
+    });
+    self = event.connect([&, text = QString("self")] {
+        // Its own disconnection must not destroy the function while it runs.
+        event.disconnect(self);
+        ran.append(text);
+    });
+    later = event.connect([&] { ran.append("later"); });
+    EXPECT_TRUE(event.raise());
+    // "self" was disconnected by the first handler before its turn; a handler connected during
+    // the raise waits for the next one.
+    EXPECT_EQ(ran, (QList<QString>{"first"}));
+    ran.clear();
+    EXPECT_TRUE(event.raise());
+    EXPECT_EQ(ran, (QList<QString>{"first", "added"}));
+
+    Event<> single;
+    int selfOnly = 0;
+    QList<QString> seen;
+    selfOnly = single.connect([&, text = QString("once")] {
+        single.disconnect(selfOnly);
+        seen.append(text);
+    });
+    EXPECT_TRUE(single.raise());
+    EXPECT_TRUE(single.raise());
+    EXPECT_EQ(seen, (QList<QString>{"once"}));
+    EXPECT_FALSE(single.hasHandlers());
+}
+
+TEST(Event, AHandlerWhoseOwnerAnEarlierHandlerDeletesDoesNotRun)
+{
+    // A listener holds a handler on someone else's event and disconnects it when it goes.
+    struct Listener
+    {
+        Listener(Event<int &> &event, QList<int> *seen)
+            : event_(event)
+            , seen_(seen)
+        {
+            id_ = event_.connect([this](int &value) { seen_->append(value + offset_); });
+        }
+        ~Listener() { event_.disconnect(id_); }
+        Event<int &> &event_;
+        QList<int> *seen_;
+        int offset_ = 100;
+        int id_ = 0;
+    };
+    Event<int &> event;
+    QList<int> seen;
+    Listener survivor(event, &seen);
+    Listener *doomed = nullptr;
+    event.connect([&](int &) {
+        delete doomed;
+        doomed = nullptr;
+    });
+    doomed = new Listener(event, &seen);
+    int value = 1;
+    EXPECT_TRUE(event.raise(value)) << "the event's owner is still there";
+    EXPECT_EQ(seen, (QList<int>{101}));
+    value = 2;
+    EXPECT_TRUE(event.raise(value));
+    EXPECT_EQ(seen, (QList<int>{101, 102}));
 }
 
 struct KeyCase

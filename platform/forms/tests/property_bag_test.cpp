@@ -1,7 +1,11 @@
 // The property bag: typed reads with defaults, default-omitting writes, unusable values.
 #include "platform/forms/property_bag.h"
 
+#include "platform/forms/form.h"
+#include "platform/forms/label.h"
+
 #include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +86,44 @@ TEST(PropertyBag, PicturesTravelAsPngInsideTheJson)
     EXPECT_EQ(picture->type(), PictureType::Icon);
     EXPECT_EQ(picture->image().pixel(2, 1), qRgba(200, 100, 50, 255));
     EXPECT_EQ(picture->image().pixel(0, 0), qRgba(10, 20, 30, 255));
+}
+
+TEST(PropertyBag, APictureWhosePngChunksRunPastTheDataIsRefused)
+{
+    QImage image(4, 3, QImage::Format_ARGB32);
+    image.fill(qRgba(1, 2, 3, 255));
+    PropertyBag bag;
+    bag.writePicture("Picture", Picture(image));
+    const QByteArray png = QByteArray::fromBase64(
+        bag.toJson().value("Picture").toObject().value("PNG").toString().toLatin1());
+    ASSERT_TRUE(png.endsWith(QByteArray::fromHex("0000000049454e44ae426082")));
+
+    // A text chunk after the pixels claims 1.4 GB; only its first bytes are there.
+    QByteArray lying = png.chopped(12);
+    lying += QByteArray::fromHex("57ffff25") + "tEXt" + "Comment";
+    const QByteArray cutShort = png.chopped(6);
+    for (const QByteArray &damaged : {lying, cutShort}) {
+        const PropertyBag read(QJsonObject{
+            {"Picture",
+             QJsonObject{{"Type", 1}, {"PNG", QString::fromLatin1(damaged.toBase64())}}}});
+        EXPECT_EQ(read.readPicture("Picture"), std::nullopt);
+    }
+}
+
+TEST(PropertyBag, ApplyingSetsOnlyPropertiesOfExactlyThatName)
+{
+    Form form;
+    Label label(&form, "lbl");
+    const QString caption = label.Caption();
+    const QString withNull = QString("Caption") + QChar(0) + "x";
+    const QString beyondLatin1 = QString("Caption") + QChar(0x0100);
+    const PropertyBag bag(
+        QJsonObject{{withNull, "wrong"}, {beyondLatin1, "wrong"}, {"Tag", "kept"}});
+    const QStringList skipped = bag.applyTo(&label);
+    EXPECT_TRUE(skipped.contains(withNull));
+    EXPECT_TRUE(skipped.contains(beyondLatin1));
+    EXPECT_EQ(label.Caption(), caption);
+    EXPECT_EQ(label.Tag(), "kept");
 }
 
 } // namespace

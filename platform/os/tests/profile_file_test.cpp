@@ -245,6 +245,9 @@ TEST_F(ProfileFileTest, WriteRefusesLineBreaksNullsAndKeysThatReadBackOtherwise)
         {"A", "x=y", "1"},
         {"A", "; note", "1"},
         {"A", "[B]", "1"},
+        // Written as the bytes of a byte order mark, which reading drops.
+        {"A", QChar(0xFEFF) + QString("k"), "1"},
+        {"A", QString(" ") + QChar(0xFEFF) + "k", "1"},
     };
     for (const Case &c : cases) {
         EXPECT_FALSE(os::writeProfileString(file, c.section, c.key, c.value))
