@@ -1,6 +1,7 @@
 // platform/forms: top-level windows.
 #include "platform/forms/form.h"
 
+#include "platform/base/number.h"
 #include "platform/forms/control.h"
 #include "platform/forms/menu.h"
 #include "platform/forms/ole_color_translation.h"
@@ -53,23 +54,33 @@ double Form::Height() const
 
 void Form::setLeft(double left)
 {
-    move(qRound(twipsToPixelsX(left)), y());
+    if (const std::optional<int32_t> pixels = base::toInt32(twipsToPixelsX(left)))
+        move(*pixels, y());
 }
 void Form::setTop(double top)
 {
-    move(x(), qRound(twipsToPixelsY(top)));
+    if (const std::optional<int32_t> pixels = base::toInt32(twipsToPixelsY(top)))
+        move(x(), *pixels);
 }
 
+// A size from a design file or from code may be anything a double holds; one that no pixel
+// count can take leaves the window as it is, as the checked conversions do everywhere else.
 void Form::setWidth(double width)
 {
+    const std::optional<int32_t> pixels = base::toInt32(twipsToPixelsX(width));
+    if (!pixels)
+        return;
     const int frame = frameGeometry().width() - QWidget::width();
-    resizeClient(std::max(1, qRound(twipsToPixelsX(width)) - frame), QWidget::height());
+    resizeClient(std::max(1, std::min(*pixels, QWIDGETSIZE_MAX) - frame), QWidget::height());
 }
 
 void Form::setHeight(double height)
 {
+    const std::optional<int32_t> pixels = base::toInt32(twipsToPixelsY(height));
+    if (!pixels)
+        return;
     const int frame = frameGeometry().height() - QWidget::height();
-    resizeClient(QWidget::width(), std::max(1, qRound(twipsToPixelsY(height)) - frame));
+    resizeClient(QWidget::width(), std::max(1, std::min(*pixels, QWIDGETSIZE_MAX) - frame));
 }
 
 void Form::resizeClient(int width, int height)

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace forms;
@@ -230,6 +232,25 @@ TEST(FormBorder, FixedStylesKeepTheirSizeAndHaveNoMaximiseButton)
             EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), entry.minimiseButton);
             EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
         }
+    }
+}
+
+TEST(FormGeometry, AValueNoPixelCountTakesLeavesTheWindowAsItIs)
+{
+    Form form;
+    form.setLeft(150);
+    form.setTop(300);
+    form.setWidth(6000);
+    form.setHeight(3000);
+    const QRect placed = form.geometry();
+    for (const double value : {1e30, -1e30, std::numeric_limits<double>::quiet_NaN(),
+                               std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(value);
+        form.setLeft(value);
+        form.setTop(value);
+        form.setWidth(value);
+        form.setHeight(value);
+        EXPECT_EQ(form.geometry(), placed);
     }
 }
 
