@@ -1,5 +1,6 @@
 #include "app/picture_conversion.h"
 
+#include "app/batch_targets.h"
 #include "app/configuration.h"
 #include "app/status_sink.h"
 #include "app/target_file.h"
@@ -40,11 +41,11 @@ QString sizeText(int32_t width, int32_t height)
 
 } // namespace
 
-QString GetImageSizeText(const QString &fileName)
+QString GetImageSizeText(const QString &fileName, GdipFileErrors errors)
 {
     int32_t width = 0;
     int32_t height = 0;
-    if (!GdipGetImageSize(fileName, width, height))
+    if (!GdipGetImageSize(fileName, width, height, errors))
         return QString();
     return QStringLiteral("%1 x %2").arg(width).arg(height);
 }
@@ -74,7 +75,8 @@ bool PictureConversion::ConvertPicture(const QString &fnsrc, const QString &fnds
 {
     outcome_ = ConversionOutcome::Failed;
 
-    const QString imageSize = GetImageSizeText(fnsrc);
+    // "Ungültiges Dateiformat" below says what a box would.
+    const QString imageSize = GetImageSizeText(fnsrc, GdipFileErrors::Quiet);
     QStringList pieces;
     SplitText(imageSize, QStringLiteral("x"), pieces, CompareIgnoringCase, true, false);
     const int32_t sourceWidth = sizePiece(pieces, 1);
@@ -104,6 +106,13 @@ bool PictureConversion::ConvertPicture(const QString &fnsrc, const QString &fnds
         addError(QStringLiteral("Zieldatei ist die Quelldatei"));
         outcome_ = ConversionOutcome::TargetIsSource;
         return false;
+    }
+    if (batchTargets_) {
+        const TargetRefusal refusal = batchTargets_->refusalFor(fnsrc, fndst);
+        if (refusal != TargetRefusal::None) {
+            addError(TargetRefusalText(refusal));
+            return false;
+        }
     }
 
     // Copying keeps the source's bytes, so it is only right when they already are the target
@@ -137,7 +146,7 @@ bool PictureConversion::ConvertPicture(const QString &fnsrc, const QString &fnds
     // surface would pass a blank picture off as the converted image.
     if (!GdipDrawFileResized(fnsrc, pTmp_, float(targetWidth) + 2.0f, float(targetHeight) + 2.0f,
                              quality.interpolation, quality.smoothing, quality.pixelOffset,
-                             quality.compositingQuality, 0, edge, edge)) {
+                             quality.compositingQuality, 0, edge, edge, GdipFileErrors::Quiet)) {
         addError(QStringLiteral("Ungültiges Dateiformat (") + GetExtension(fnsrc) + u')');
         return false;
     }

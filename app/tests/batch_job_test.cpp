@@ -255,6 +255,20 @@ TEST_F(BatchJobTest, WithoutTheOptionNoExifBlockIsCarried)
     EXPECT_FALSE(ReadExifHeader(target("e.jpg"), header));
 }
 
+TEST_F(BatchJobTest, ATargetLeftByAnEarlierBatchIsReplaced)
+{
+    addSource("a.jpg", 40, 30, "JPG");
+    run();
+    ASSERT_EQ(imageSize(target("a.jpg")), QSize(20, 15));
+    sink.lines.clear();
+    host.image.width = 16;
+    host.image.height = 12;
+    run();
+    EXPECT_EQ(imageSize(target("a.jpg")), QSize(16, 12));
+    EXPECT_EQ(sink.lines.at(sink.lines.size() - 2),
+              (Line{"Bild erfolgreich bearbeitet", StatusKindSuccess, ""}));
+}
+
 TEST_F(BatchJobTest, KeepDateGivesTheTargetTheSourcesModificationTime)
 {
     const QString a = addSource("a.jpg", 40, 30, "JPG");
