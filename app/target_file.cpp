@@ -1,10 +1,16 @@
 #include "app/target_file.h"
 
+#include "platform/os/replacing_file.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QScopeGuard>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 bool IsSameFile(const QString &first, const QString &second)
 {
@@ -45,29 +51,46 @@ bool FileHasPictureFormat(const QString &fileName, const QString &picfmt)
     return file.read(expected->size()) == *expected;
 }
 
-bool CopyFileReplacing(const QString &source, const QString &target)
+bool CopyFileReplacing(const QString &source, const QString &target, int *systemError)
 {
-    QFile input(source);
-    if (!input.open(QIODevice::ReadOnly))
+    const auto failed = [systemError](int error) {
+        if (systemError)
+            *systemError = error != 0 ? error : EIO;
         return false;
-    QSaveFile output(target);
-    if (!output.open(QIODevice::WriteOnly))
-        return false;
-    constexpr qint64 chunkSize = qint64(1) << 20;
-    qint64 written = 0;
-    while (!input.atEnd()) {
-        const QByteArray chunk = input.read(chunkSize);
-        if (input.error() != QFileDevice::NoError || output.write(chunk) != chunk.size()) {
-            output.cancelWriting();
-            return false;
+    };
+    const QByteArray sourcePath = QFile::encodeName(source);
+    const int input = ::open(sourcePath.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (input < 0)
+        return failed(errno);
+    const auto closeInput = qScopeGuard([input] { ::close(input); });
+    struct stat sourceStatus
+    {
+    };
+    if (::fstat(input, &sourceStatus) != 0)
+        return failed(errno);
+    // A folder, a pipe or a device is no picture to copy.
+    if (!S_ISREG(sourceStatus.st_mode))
+        return failed(S_ISDIR(sourceStatus.st_mode) ? EISDIR : EINVAL);
+
+    os::ReplacingFile output;
+    if (!output.open(QFile::encodeName(target).toStdString()))
+        return failed(output.systemError());
+    std::vector<char> chunk(size_t(1) << 20);
+    for (;;) {
+        const ssize_t count = ::read(input, chunk.data(), chunk.size());
+        if (count < 0) {
+            if (errno == EINTR)
+                continue;
+            return failed(errno);
         }
-        written += chunk.size();
+        if (count == 0)
+            break;
+        if (!output.write(chunk.data(), size_t(count)))
+            return failed(output.systemError());
     }
-    // A buffered tail that fails to reach the disk (a full disk) would still be committed, so
-    // the flush and the size on disk are checked first.
-    if (!output.flush() || output.size() != written || written != input.size()) {
-        output.cancelWriting();
-        return false;
-    }
-    return output.commit();
+    if (!output.commit())
+        return failed(output.systemError());
+    if (systemError)
+        *systemError = 0;
+    return true;
 }

@@ -13,7 +13,8 @@ bool IsSameFile(const QString &first, const QString &second);
 // compared without regard to case. The name's extension plays no part.
 bool FileHasPictureFormat(const QString &fileName, const QString &picfmt);
 
-// Copies source byte for byte to target through a temporary file in the target's folder that is
-// renamed into place. True only when reading, writing and the rename succeeded; on failure an
-// existing target stays as it was.
-bool CopyFileReplacing(const QString &source, const QString &target);
+// Copies source byte for byte to target through os::ReplacingFile (a synced temporary file in the
+// target's folder renamed into place; an existing target without write permission is refused).
+// True only when reading, writing and the rename succeeded; on failure an existing target stays
+// as it was and systemError (when given) receives the errno of the failing step (0 on success).
+bool CopyFileReplacing(const QString &source, const QString &target, int *systemError = nullptr);

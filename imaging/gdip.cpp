@@ -271,8 +271,11 @@ bool GdipGetEncoderClsid(const QString &mimeType, gfx::Encoder &encoder)
 }
 
 bool gdipSavePicture(const forms::Picture &picture, const QString &fileName,
-                     const QString &mimeType, std::optional<int32_t> quality)
+                     const QString &mimeType, std::optional<int32_t> quality, int *systemError,
+                     GdipFileErrors errors)
 {
+    if (systemError)
+        *systemError = 0;
     // The picture's pixels stand in for the bitmap made from its handle.
     gfx::Status bitmapStatus = gfx::Status::Ok;
     if (!gfx::isStarted())
@@ -293,16 +296,20 @@ bool gdipSavePicture(const forms::Picture &picture, const QString &fileName,
     if (quality)
         quality = std::clamp(*quality, 0, 100);
     return GdipCheckFileStatus(
-               code(gfx::saveImageFile(pixels, localPath(fileName), encoder, quality)), fileName) ==
-           0;
+               code(gfx::saveImageFile(pixels, localPath(fileName), encoder, quality, systemError)),
+               fileName, errors) == 0;
 }
 
-bool GdipSaveJpeg(const forms::Picture &picture, const QString &fileName, int32_t quality)
+bool GdipSaveJpeg(const forms::Picture &picture, const QString &fileName, int32_t quality,
+                  int *systemError, GdipFileErrors errors)
 {
-    return gdipSavePicture(picture, fileName, QStringLiteral("image/jpeg"), quality);
+    return gdipSavePicture(picture, fileName, QStringLiteral("image/jpeg"), quality, systemError,
+                           errors);
 }
 
-bool GdipSavePng(const forms::Picture &picture, const QString &fileName)
+bool GdipSavePng(const forms::Picture &picture, const QString &fileName, int *systemError,
+                 GdipFileErrors errors)
 {
-    return gdipSavePicture(picture, fileName, QStringLiteral("image/png"), std::nullopt);
+    return gdipSavePicture(picture, fileName, QStringLiteral("image/png"), std::nullopt,
+                           systemError, errors);
 }

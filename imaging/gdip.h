@@ -67,10 +67,16 @@ forms::Picture LoadPictureGdip(const QString &fileName);
 // one is found.
 bool GdipGetEncoderClsid(const QString &mimeType, gfx::Encoder &encoder);
 // Quality is clamped to 0-100. True only when the file was written and renamed into place.
-bool GdipSaveJpeg(const forms::Picture &picture, const QString &fileName, int32_t quality);
-bool GdipSavePng(const forms::Picture &picture, const QString &fileName);
+// systemError (when given) receives the errno of the step that failed: 0 on success and when the
+// failure was no system error.
+// A failed write shows the box naming the file, unless quiet.
+bool GdipSaveJpeg(const forms::Picture &picture, const QString &fileName, int32_t quality,
+                  int *systemError = nullptr, GdipFileErrors errors = GdipFileErrors::ShowBox);
+bool GdipSavePng(const forms::Picture &picture, const QString &fileName, int *systemError = nullptr,
+                 GdipFileErrors errors = GdipFileErrors::ShowBox);
 
 // The common path of both saves: the picture saved with the encoder for the MIME type, or the
 // no-encoder box when there is none.
 bool gdipSavePicture(const forms::Picture &picture, const QString &fileName,
-                     const QString &mimeType, std::optional<int32_t> quality);
+                     const QString &mimeType, std::optional<int32_t> quality,
+                     int *systemError = nullptr, GdipFileErrors errors = GdipFileErrors::ShowBox);

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <unistd.h>
 
 namespace {
@@ -86,17 +87,55 @@ TEST_F(TargetFileTest, CopyReplacesOnlyWhenItSucceeds)
     EXPECT_EQ(read("new.jpg"), large);
 
     write("target.jpg", "old");
-    EXPECT_FALSE(CopyFileReplacing(path("missing.jpg"), path("target.jpg")));
-    EXPECT_FALSE(CopyFileReplacing(folder.path(), path("target.jpg")));
-    EXPECT_EQ(read("target.jpg"), "old");
-
-    // A folder where the target should be, and a path through a regular file.
     ASSERT_TRUE(QDir().mkpath(path("dir.jpg")));
-    EXPECT_FALSE(CopyFileReplacing(path("source.jpg"), path("dir.jpg")));
+    // Each failure names its cause: a missing or folder source, a folder where the target
+    // should be, a path through a regular file.
+    const struct
+    {
+        const char *source;
+        const char *target;
+        int systemError;
+    } failures[] = {
+        {"missing.jpg", "target.jpg", ENOENT},
+        {"", "target.jpg", EISDIR},
+        {"source.jpg", "dir.jpg", EISDIR},
+        {"source.jpg", "target.jpg/x.jpg", ENOTDIR},
+    };
+    for (const auto &failure : failures) {
+        int systemError = -1;
+        EXPECT_FALSE(CopyFileReplacing(path(failure.source), path(failure.target), &systemError))
+            << failure.source << " " << failure.target;
+        EXPECT_EQ(systemError, failure.systemError) << failure.source << " " << failure.target;
+    }
     EXPECT_TRUE(QFileInfo(path("dir.jpg")).isDir());
-    EXPECT_FALSE(CopyFileReplacing(path("source.jpg"), path("target.jpg/x.jpg")));
     EXPECT_EQ(read("target.jpg"), "old");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 3);
+}
+
+TEST_F(TargetFileTest, CopyFollowsTheFileReplacementRules)
+{
+    write("source.jpg", "picture");
+    const QString longest = QString(251, u'c') + ".jpg";
+    EXPECT_TRUE(CopyFileReplacing(path("source.jpg"), path(longest)));
+    EXPECT_TRUE(CopyFileReplacing(path("source.jpg"), path(longest)));
+    EXPECT_EQ(read(longest), "picture");
+
+    // A read-only target is refused, for root too, and stays as it was.
+    write("read-only.jpg", "old");
+    ASSERT_TRUE(QFile::setPermissions(path("read-only.jpg"), QFile::ReadOwner | QFile::ReadGroup));
+    int systemError = 0;
+    EXPECT_FALSE(CopyFileReplacing(path("source.jpg"), path("read-only.jpg"), &systemError));
+    EXPECT_EQ(systemError, EACCES);
+    EXPECT_EQ(read("read-only.jpg"), "old");
+
+    write("shared.jpg", "old");
+    const QFile::Permissions shared = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup;
+    ASSERT_TRUE(QFile::setPermissions(path("shared.jpg"), shared));
+    EXPECT_TRUE(CopyFileReplacing(path("source.jpg"), path("shared.jpg")));
+    EXPECT_EQ(read("shared.jpg"), "picture");
+    const QFile::Permissions userBits = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    EXPECT_EQ(QFile::permissions(path("shared.jpg")) & ~userBits, shared);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
 }
 
 TEST_F(TargetFileTest, CopyThatDoesNotFitLeavesTheOldTarget)
@@ -106,7 +145,9 @@ TEST_F(TargetFileTest, CopyThatDoesNotFitLeavesTheOldTarget)
     {
         FileSizeLimit limit(1024 * 1024);
         ASSERT_TRUE(limit.active());
-        EXPECT_FALSE(CopyFileReplacing(path("source.jpg"), path("target.jpg")));
+        int systemError = 0;
+        EXPECT_FALSE(CopyFileReplacing(path("source.jpg"), path("target.jpg"), &systemError));
+        EXPECT_EQ(systemError, EFBIG);
     }
     EXPECT_EQ(read("target.jpg"), "old");
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);

@@ -115,6 +115,17 @@ TEST_F(DeleteToRecycleBin, WhatCannotGoToTheTrashStays)
     EXPECT_TRUE(workingFolderEntries().isEmpty());
 }
 
+TEST_F(DeleteToRecycleBin, AnInfoFolderThatTakesNoFileIsAFailure)
+{
+    // Nobody can create files below /proc; the call must fail at once and keep the file.
+    ASSERT_TRUE(QDir().mkpath(home.filePath("data/Trash/files")));
+    ASSERT_TRUE(QFile::link("/proc/self", home.filePath("data/Trash/info")));
+    const QString path = createFile(home.filePath(QString(250, u'p')));
+    EXPECT_EQ(DeleteFileToRecycleBin(path, true), 1);
+    EXPECT_TRUE(QFileInfo::exists(path));
+    EXPECT_TRUE(QDir(trashFiles()).isEmpty());
+}
+
 struct stat statusOf(const QString &path)
 {
     struct stat status = {};

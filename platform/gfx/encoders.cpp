@@ -1,10 +1,10 @@
 // platform/gfx: encoder table and file saving.
 #include "platform/gfx/encoders.h"
 
-#include "platform/gfx/file_io.h"
 #include "platform/gfx/jpeg_codec.h"
 #include "platform/gfx/png_codec.h"
 #include "platform/gfx/startup.h"
+#include "platform/os/replacing_file.h"
 
 #include <algorithm>
 #include <cctype>
@@ -48,8 +48,10 @@ std::optional<Encoder> findEncoder(std::string_view mimeType)
 }
 
 Status saveImageFile(ConstPixelView pixels, const std::string &path, Encoder encoder,
-                     std::optional<int> quality)
+                     std::optional<int> quality, int *systemError)
 {
+    if (systemError)
+        *systemError = 0;
     if (!isStarted())
         return Status::NotInitialized;
     if (pixels.isNull() || path.empty())
@@ -61,17 +63,23 @@ Status saveImageFile(ConstPixelView pixels, const std::string &path, Encoder enc
         if (const Status status = encodeJpeg(pixels, clamped, &jpeg); status != Status::Ok)
             return status;
     }
-    ReplacingFile file;
-    if (const Status status = file.open(path); status != Status::Ok)
-        return status;
-    if (encoder == Encoder::Jpeg) {
-        if (!file.write(jpeg.data(), jpeg.size()))
-            return Status::Win32Error;
-    } else {
-        if (const Status status = writePng(pixels, file.stream()); status != Status::Ok)
-            return status;
+    os::ReplacingFile file;
+    Status status = Status::Ok;
+    if (!file.open(path))
+        status = Status::Win32Error;
+    else if (encoder == Encoder::Jpeg)
+        status = file.write(jpeg.data(), jpeg.size()) ? Status::Ok : Status::Win32Error;
+    else
+        status = writePng(
+            pixels, [&file](const void *data, size_t size) { return file.write(data, size); });
+    if (status == Status::Ok && !file.commit())
+        status = Status::Win32Error;
+    if (status != Status::Ok) {
+        file.discard();
+        if (systemError)
+            *systemError = file.systemError();
     }
-    return file.commit();
+    return status;
 }
 
 } // namespace gfx

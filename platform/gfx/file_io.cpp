@@ -4,7 +4,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <random>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -119,82 +118,6 @@ Status readFileHead(const std::string &path, size_t maximumBytes, std::vector<ui
     const Status status = readUpTo(fd, maximumBytes, bytes);
     ::close(fd);
     return status;
-}
-
-ReplacingFile::~ReplacingFile()
-{
-    discard();
-}
-
-Status ReplacingFile::open(const std::string &targetPath)
-{
-    discard();
-    targetPath_ = targetPath;
-    failed_ = false;
-    const size_t slash = targetPath.rfind('/');
-    const std::string folder =
-        slash == std::string::npos ? std::string() : targetPath.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? targetPath : targetPath.substr(slash + 1);
-    if (name.empty())
-        return Status::Win32Error;
-    std::random_device entropy;
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        char suffix[16];
-        std::snprintf(suffix, sizeof suffix, ".%08x", unsigned(entropy()));
-        std::string candidate = folder + "." + name + suffix + ".tmp";
-        // The mode goes through the umask, so the result gets ordinary permissions.
-        const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            if (errno == EEXIST)
-                continue;
-            return Status::Win32Error;
-        }
-        stream_ = ::fdopen(fd, "wb");
-        if (stream_ == nullptr) {
-            ::close(fd);
-            ::unlink(candidate.c_str());
-            return Status::Win32Error;
-        }
-        temporaryPath_ = std::move(candidate);
-        return Status::Ok;
-    }
-    return Status::Win32Error;
-}
-
-bool ReplacingFile::write(const void *data, size_t size)
-{
-    if (stream_ == nullptr || failed_)
-        return false;
-    if (size > 0 && std::fwrite(data, 1, size, stream_) != size)
-        failed_ = true;
-    return !failed_;
-}
-
-Status ReplacingFile::commit()
-{
-    if (stream_ == nullptr)
-        return Status::Win32Error;
-    bool good = !failed_ && std::fflush(stream_) == 0 && std::ferror(stream_) == 0;
-    good = std::fclose(stream_) == 0 && good;
-    stream_ = nullptr;
-    if (good && ::rename(temporaryPath_.c_str(), targetPath_.c_str()) == 0) {
-        temporaryPath_.clear();
-        return Status::Ok;
-    }
-    discard();
-    return Status::Win32Error;
-}
-
-void ReplacingFile::discard()
-{
-    if (stream_ != nullptr) {
-        std::fclose(stream_);
-        stream_ = nullptr;
-    }
-    if (!temporaryPath_.empty()) {
-        ::unlink(temporaryPath_.c_str());
-        temporaryPath_.clear();
-    }
 }
 
 } // namespace gfx

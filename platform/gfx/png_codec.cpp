@@ -74,11 +74,21 @@ void failWrite(png_structp png, png_const_charp)
 
 void ignoreWarning(png_structp, png_const_charp) {}
 
+void writeToSink(png_structp png, png_bytep data, png_size_t size)
+{
+    const auto *sink = static_cast<const ByteSink *>(png_get_io_ptr(png));
+    if (!(*sink)(data, size))
+        png_longjmp(png, 1);
+}
+
+// The sink writes through, so there is nothing to flush.
+void flushNothing(png_structp) {}
+
 } // namespace
 
-Status writePng(ConstPixelView pixels, std::FILE *stream)
+Status writePng(ConstPixelView pixels, const ByteSink &sink)
 {
-    if (pixels.isNull() || stream == nullptr)
+    if (pixels.isNull() || !sink)
         return Status::InvalidParameter;
     png_structp png =
         png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, failWrite, ignoreWarning);
@@ -97,7 +107,7 @@ Status writePng(ConstPixelView pixels, std::FILE *stream)
         png_destroy_write_struct(&png, &info);
         return Status::Win32Error;
     }
-    png_init_io(png, stream);
+    png_set_write_fn(png, const_cast<ByteSink *>(&sink), writeToSink, flushNothing);
     png_set_IHDR(png, info, png_uint_32(pixels.width), png_uint_32(pixels.height), 8,
                  PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);

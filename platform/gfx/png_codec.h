@@ -6,7 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
+#include <functional>
 
 namespace gfx {
 
@@ -16,7 +16,11 @@ Status readPngSize(const uint8_t *data, size_t size, int *width, int *height);
 // Any PNG to premultiplied BGRA. Damaged or truncated data fails with GenericError.
 Status decodePng(const uint8_t *data, size_t size, Image *image);
 
-// Writes 8-bit RGB (alpha dropped, colour unpremultiplied) to an open stream.
-Status writePng(ConstPixelView pixels, std::FILE *stream);
+// Receives encoded bytes in order; false stops the encoding.
+using ByteSink = std::function<bool(const void *data, size_t size)>;
+
+// Writes 8-bit RGB (alpha dropped, colour unpremultiplied) into the sink. Win32Error when the
+// sink refused bytes.
+Status writePng(ConstPixelView pixels, const ByteSink &sink);
 
 } // namespace gfx

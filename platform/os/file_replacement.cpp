@@ -1,32 +1,26 @@
 // platform/os: replacing a file's whole content through a temporary file.
 #include "platform/os/file_replacement.h"
 
-#include <QSaveFile>
+#include "platform/os/replacing_file.h"
+
+#include <QFile>
 
 namespace os {
 
-bool replaceFileContents(const QString &path, std::initializer_list<QByteArrayView> parts)
+bool replaceFileContents(const QString &path, std::initializer_list<QByteArrayView> parts,
+                         int *systemError)
 {
-    if (path.isEmpty())
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    qint64 expectedSize = 0;
+    ReplacingFile file;
+    bool written = file.open(QFile::encodeName(path).toStdString());
     for (const QByteArrayView part : parts) {
-        if (file.write(part.data(), part.size()) != part.size()) {
-            file.cancelWriting();
-            return false;
-        }
-        expectedSize += part.size();
+        if (!written)
+            break;
+        written = file.write(part.data(), size_t(part.size()));
     }
-    // QSaveFile commits a file whose buffered tail failed to reach the disk (a short write at a
-    // size limit or on a full disk), so the flush and the size on disk are checked first.
-    if (!file.flush() || file.size() != expectedSize) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    written = written && file.commit();
+    if (systemError)
+        *systemError = written ? 0 : file.systemError();
+    return written;
 }
 
 } // namespace os

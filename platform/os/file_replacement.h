@@ -1,6 +1,6 @@
-// platform/os: replacing a file's whole content safely. The bytes go to a temporary file in the
-// same folder, which is renamed onto the target only when every byte reached the disk; a failed
-// write leaves the old file as it was and no temporary file behind.
+// platform/os: replacing a file's whole content safely, for the Qt layers (see ReplacingFile in
+// replacing_file.h, which does the work). A failed write leaves the old file as it was and no
+// temporary file behind.
 #pragma once
 
 #include <QByteArray>
@@ -11,13 +11,16 @@
 
 namespace os {
 
-// Writes the parts one after another as the file's new content. An existing file keeps its
-// permissions. True only when the write and the rename both succeeded.
-bool replaceFileContents(const QString &path, std::initializer_list<QByteArrayView> parts);
+// Writes the parts one after another as the file's new content. True only when the write, the
+// sync and the rename all succeeded; otherwise systemError (when given) receives the errno of
+// the failing step.
+bool replaceFileContents(const QString &path, std::initializer_list<QByteArrayView> parts,
+                         int *systemError = nullptr);
 
-inline bool replaceFileContents(const QString &path, const QByteArray &bytes)
+inline bool replaceFileContents(const QString &path, const QByteArray &bytes,
+                                int *systemError = nullptr)
 {
-    return replaceFileContents(path, {QByteArrayView(bytes)});
+    return replaceFileContents(path, {QByteArrayView(bytes)}, systemError);
 }
 
 } // namespace os

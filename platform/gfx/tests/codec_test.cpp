@@ -14,6 +14,7 @@
 
 #include <turbojpeg.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <sys/stat.h>
 
@@ -547,19 +548,73 @@ TEST_F(EngineTest, SavesReplaceTheTargetOrLeaveEverythingAsItWas)
     EXPECT_EQ(width, 6);
 
     QDir(folder.path()).mkdir("taken.png");
-    EXPECT_EQ(gfx::saveImageFile(pixels.view(), path("taken.png"), gfx::Encoder::Png),
-              Status::Win32Error);
-    EXPECT_EQ(gfx::saveImageFile(pixels.view(), path("missing/x.png"), gfx::Encoder::Png),
-              Status::Win32Error);
-    EXPECT_EQ(gfx::saveImageFile(pixels.view(), path("old.jpg/x.jpg"), gfx::Encoder::Jpeg, 80),
-              Status::Win32Error);
-    EXPECT_EQ(gfx::saveImageFile(gfx::ConstPixelView(), path("none.png"), gfx::Encoder::Png),
+    const struct
+    {
+        const char *name;
+        gfx::Encoder encoder;
+        int systemError;
+    } failures[] = {
+        {"taken.png", gfx::Encoder::Png, EISDIR},
+        {"missing/x.png", gfx::Encoder::Png, ENOENT},
+        {"old.jpg/x.jpg", gfx::Encoder::Jpeg, ENOTDIR},
+    };
+    for (const auto &failure : failures) {
+        int systemError = -1;
+        EXPECT_EQ(gfx::saveImageFile(pixels.view(), path(failure.name), failure.encoder, 80,
+                                     &systemError),
+                  Status::Win32Error)
+            << failure.name;
+        EXPECT_EQ(systemError, failure.systemError) << failure.name;
+    }
+    int systemError = -1;
+    EXPECT_EQ(gfx::saveImageFile(gfx::ConstPixelView(), path("none.png"), gfx::Encoder::Png,
+                                 std::nullopt, &systemError),
               Status::InvalidParameter);
+    EXPECT_EQ(systemError, 0);
+    ASSERT_EQ(
+        gfx::saveImageFile(pixels.view(), target, gfx::Encoder::Png, std::nullopt, &systemError),
+        Status::Ok);
+    EXPECT_EQ(systemError, 0);
 
     // No temporary file stays behind.
     const QStringList names =
         QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     EXPECT_EQ(names, QStringList({"old.jpg", "taken.png"}));
+}
+
+// Saves go through the program's one file replacement: the longest names work, a read-only
+// target is refused and left as it was, and a replaced file keeps its permission bits.
+TEST_F(EngineTest, SavesFollowTheFileReplacementRules)
+{
+    gfx::Image pixels = toImage(patternImage(5, 4));
+    const std::string longest = path(QString(251, u'b') + ".jpg");
+    ASSERT_EQ(gfx::saveImageFile(pixels.view(), longest, gfx::Encoder::Jpeg, 80), Status::Ok);
+    ASSERT_EQ(gfx::saveImageFile(pixels.view(), longest, gfx::Encoder::Png), Status::Ok);
+    int width = 0, height = 0;
+    EXPECT_EQ(gfx::readImageFileSize(longest, &width, &height), Status::Ok);
+    EXPECT_EQ(width, 5);
+
+    const std::string shared = writeFile("shared.jpg", QByteArray("old"));
+    ASSERT_EQ(::chmod(shared.c_str(), 0640), 0);
+    ASSERT_EQ(gfx::saveImageFile(pixels.view(), shared, gfx::Encoder::Jpeg, 80), Status::Ok);
+    struct stat status
+    {
+    };
+    ASSERT_EQ(::stat(shared.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+
+    const std::string readOnly = writeFile("read-only.png", QByteArray("old"));
+    ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+    int systemError = 0;
+    EXPECT_EQ(
+        gfx::saveImageFile(pixels.view(), readOnly, gfx::Encoder::Png, std::nullopt, &systemError),
+        Status::Win32Error);
+    EXPECT_EQ(systemError, EACCES);
+    EXPECT_EQ(QFile(QString::fromStdString(readOnly)).size(), 3);
+
+    const QStringList names =
+        QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    EXPECT_EQ(names.size(), 3);
 }
 
 TEST_F(EngineTest, EncodersAreFoundByMimeTypeIgnoringCase)
