@@ -7,6 +7,7 @@
 #include "app/target_paths.h"
 #include "app/target_size.h"
 #include "common/colors.h"
+#include "common/file_error_text.h"
 #include "common/paths.h"
 #include "common/text.h"
 #include "imaging/gdip.h"
@@ -37,6 +38,14 @@ int32_t sizePiece(const QStringList &pieces, qsizetype index)
 QString sizeText(int32_t width, int32_t height)
 {
     return QStringLiteral("%1x%2").arg(width).arg(height);
+}
+
+// The status line of a target that could not be written, with the cause when the system gave one.
+QString writeFailureText(int systemError)
+{
+    const QString text = QStringLiteral("Zieldatei konnte nicht geschrieben werden");
+    const QString cause = FileErrorText(systemError);
+    return cause.isEmpty() ? text : text + QStringLiteral(": ") + cause;
 }
 
 } // namespace
@@ -122,8 +131,11 @@ bool PictureConversion::ConvertPicture(const QString &fnsrc, const QString &fnds
         sink_.AddStatusLine(QStringLiteral("Quelldatei hat bereits korrekte Größe (") +
                                 sizeText(targetWidth, targetHeight) + u')',
                             StatusKindInfo, QString());
-        if (!CopyFileReplacing(fnsrc, fndst))
+        int systemError = 0;
+        if (!CopyFileReplacing(fnsrc, fndst, &systemError)) {
+            addError(writeFailureText(systemError));
             return false;
+        }
         outcome_ = ConversionOutcome::Copied;
         return true;
     }
@@ -152,10 +164,16 @@ bool PictureConversion::ConvertPicture(const QString &fnsrc, const QString &fnds
     }
     const forms::Picture picture(pTmp_.image());
 
-    const bool saved = format == u"J" ? GdipSaveJpeg(picture, fndst, quality.jpegQuality)
-                                      : GdipSavePng(picture, fndst);
-    if (!saved)
+    // The line below says why a save failed; a box per image would hold a batch on a full disk.
+    int systemError = 0;
+    const bool saved =
+        format == u"J"
+            ? GdipSaveJpeg(picture, fndst, quality.jpegQuality, &systemError, GdipFileErrors::Quiet)
+            : GdipSavePng(picture, fndst, &systemError, GdipFileErrors::Quiet);
+    if (!saved) {
+        addError(writeFailureText(systemError));
         return false;
+    }
     outcome_ = ConversionOutcome::Converted;
     return true;
 }

@@ -24,6 +24,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -31,7 +33,14 @@ namespace {
 using testing_support::readWholeFile;
 using testing_support::writeWholeFile;
 
-enum class SourceKind { Png, Jpeg, ExifJpeg, NoImage, CorruptPng };
+enum class SourceKind {
+    Png,
+    Jpeg,
+    TargetSizeJpeg, // already 20x15: copied, not drawn
+    ExifJpeg,
+    NoImage,
+    CorruptPng,
+};
 
 struct SourceSpec
 {
@@ -43,6 +52,7 @@ enum class Fault {
     None,
     TrashUnusable, // the data home is a file, so no trash can be set up
     SmallFiles,    // no file may grow beyond 16 KB while the batch runs
+    NoSpace,       // no file may grow beyond 64 bytes while the batch runs
 };
 
 struct SafetyCase
@@ -56,6 +66,7 @@ struct SafetyCase
     QString searchText;
     QString replacement;
     Fault fault = Fault::None;
+    QStringList folders; // made below the scene's folder before the batch
     // Kind and text of every line between "Bearbeite n Bilder" and "Bearbeitung abgeschlossen".
     QStringList lines;
     // Each target written, below the target folder ("{root}" stands for the scene's folder
@@ -131,6 +142,8 @@ public:
         }
         for (int index = 0; index < row.sources.size(); ++index)
             addSource(index, row.sources.at(index));
+        for (const QString &folder : row.folders)
+            EXPECT_TRUE(QDir().mkpath(path(folder)));
 
         host.batch.targetFolder = path(row.targetFolder);
         host.batch.mode = 0;
@@ -146,8 +159,8 @@ public:
     void run()
     {
         std::unique_ptr<FileSizeLimit> limit;
-        if (row_.fault == Fault::SmallFiles) {
-            limit = std::make_unique<FileSizeLimit>(16 * 1024);
+        if (row_.fault == Fault::SmallFiles || row_.fault == Fault::NoSpace) {
+            limit = std::make_unique<FileSizeLimit>(row_.fault == Fault::NoSpace ? 64 : 16 * 1024);
             ASSERT_TRUE(limit->active());
         }
         EXPECT_TRUE(job.RunBatchConversion());
@@ -205,7 +218,8 @@ private:
     {
         const QString file = path(spec.path);
         QDir().mkpath(QFileInfo(file).path());
-        QImage picture(40, 30, QImage::Format_RGB32);
+        const bool targetSize = spec.kind == SourceKind::TargetSizeJpeg;
+        QImage picture(targetSize ? 20 : 40, targetSize ? 15 : 30, QImage::Format_RGB32);
         picture.fill(sourceColour(index));
         QByteArray bytes;
         const auto encoded = [&picture](const char *format) {
@@ -220,6 +234,7 @@ private:
             bytes = encoded("PNG");
             break;
         case SourceKind::Jpeg:
+        case SourceKind::TargetSizeJpeg:
             bytes = encoded("JPG");
             break;
         case SourceKind::ExifJpeg: {
@@ -255,6 +270,7 @@ const QString failed = QStringLiteral("3 Fehler beim Verarbeiten des Bildes");
 const QString otherSource = QStringLiteral("3 Zieldatei ist eine andere Quelldatei");
 const QString ownSource = QStringLiteral("3 Zieldatei ist die Quelldatei");
 const QString writtenBefore = QStringLiteral("3 Zieldatei wurde in diesem Lauf schon geschrieben");
+const QString notWritten = QStringLiteral("3 Zieldatei konnte nicht geschrieben werden: ");
 
 // Each row names only what it sets; every other member keeps its default.
 #pragma GCC diagnostic push
@@ -336,6 +352,31 @@ QList<SafetyCase> safetyCases()
          .lines = {started + "e.jpg", size, named + "e.jpg",
                    "3 Exif-Daten konnten nicht übertragen werden", "4 Quelldatei bleibt erhalten"},
          .targets = {{"e.jpg", 0}}},
+        {.name = "a target that is a folder fails the drawn image with its cause",
+         .sources = {{"Quelle/a.jpg"}},
+         .folders = {"Ziel/a.jpg"},
+         .lines = {started + "a.jpg", size, named + "a.jpg",
+                   notWritten + "Zieldatei ist ein Verzeichnis", failed}},
+        {.name = "a target that is a folder fails the copied image with its cause",
+         .sources = {{"Quelle/c.jpg", SourceKind::TargetSizeJpeg}},
+         .folders = {"Ziel/c.jpg"},
+         .lines = {started + "c.jpg", size, named + "c.jpg",
+                   "4 Quelldatei hat bereits korrekte Größe (20x15)",
+                   notWritten + "Zieldatei ist ein Verzeichnis", failed}},
+        {.name = "a name too long for the file system fails with its cause",
+         .sources = {{"Quelle/a.jpg"}},
+         .searchText = "a",
+         .replacement = QString(300, u'n'),
+         .lines = {started + "a.jpg", size, named + QString(300, u'n') + ".jpg",
+                   notWritten + "Dateiname ist zu lang", failed}},
+        {.name = "a write that finds no room fails with its cause",
+         .sources = {{"Quelle/a.jpg"}, {"Quelle/c.jpg", SourceKind::TargetSizeJpeg}},
+         .fault = Fault::NoSpace,
+         .lines = {started + "a.jpg", size, named + "a.jpg",
+                   notWritten + QString::fromLocal8Bit(std::strerror(EFBIG)), failed,
+                   started + "c.jpg", size, named + "c.jpg",
+                   "4 Quelldatei hat bereits korrekte Größe (20x15)",
+                   notWritten + QString::fromLocal8Bit(std::strerror(EFBIG)), failed}},
         {.name = "damaged sources are reported once and kept",
          .sources = {{"Quelle/kaputt.jpg", SourceKind::NoImage},
                      {"Quelle/halb.png", SourceKind::CorruptPng}},

@@ -392,6 +392,15 @@ TEST_F(GdipTest, SaveFailuresReportFalseAfterTheBox)
                                          "Invalid Parameter. GDI+ Error:2"}));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({"taken.jpg"}));
+
+    // Quiet: the caller reports the failure with its cause.
+    services->messageBoxes.clear();
+    int systemError = 0;
+    EXPECT_FALSE(GdipSaveJpeg(picture, path("taken.jpg"), 80, &systemError, GdipFileErrors::Quiet));
+    EXPECT_NE(systemError, 0);
+    EXPECT_FALSE(
+        GdipSavePng(picture, path("missing/out.png"), &systemError, GdipFileErrors::Quiet));
+    EXPECT_TRUE(services->messageBoxes.isEmpty());
 }
 
 TEST_F(GdipTest, MissingEncoderShowsTheEncoderBox)
