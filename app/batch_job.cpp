@@ -47,22 +47,18 @@ bool BatchJob::RunBatchConversion()
     const BatchParameters parameters = host_.readBatchParameters();
     conversion_.setSettings({iniFile_, parameters.targetFolder});
 
-    bool stopped = false;
-    for (int32_t index = 1; index <= count; ++index) {
-        // The count is taken once: the window keeps the list from shrinking while a batch runs.
-        if (index > host_.sourceCount())
-            break;
-        if (index % 15 == 0)
-            restartEngine_();
-        const ImageResult result = convertImage(index, parameters);
-        if (result == ImageResult::WindowGone)
-            return false;
-        if (result == ImageResult::Stopped) {
-            stopped = true;
-            break;
-        }
-    }
-    if (!stopped)
+    // Every source is known before the first image writes anything: a target must not replace
+    // a source whose turn is still to come.
+    QStringList sources;
+    for (int32_t index = 1; index <= count; ++index)
+        sources.append(host_.sourcePath(index));
+    targets_.setSources(sources);
+    conversion_.setBatchTargets(&targets_);
+    const ImageResult result = runBatchLoop(count, parameters);
+    conversion_.setBatchTargets(nullptr);
+    if (result == ImageResult::WindowGone)
+        return false;
+    if (result != ImageResult::Stopped)
         sink_.AddStatusLine(QStringLiteral("Bearbeitung abgeschlossen"), StatusKindInfo, QString());
 
     restartEngine_();
@@ -70,6 +66,21 @@ bool BatchJob::RunBatchConversion()
     host_.showPreview(QString());
     host_.setProgress(0);
     return true;
+}
+
+BatchJob::ImageResult BatchJob::runBatchLoop(int32_t count, const BatchParameters &parameters)
+{
+    for (int32_t index = 1; index <= count; ++index) {
+        // The count is taken once: the window keeps the list from shrinking while a batch runs.
+        if (index > host_.sourceCount())
+            break;
+        if (index % 15 == 0)
+            restartEngine_();
+        const ImageResult result = convertImage(index, parameters);
+        if (result != ImageResult::Done)
+            return result;
+    }
+    return ImageResult::Done;
 }
 
 BatchJob::ImageResult BatchJob::convertImage(int32_t index, const BatchParameters &parameters)
@@ -106,39 +117,61 @@ BatchJob::ImageResult BatchJob::convertImage(int32_t index, const BatchParameter
     const bool ok =
         conversion_.ConvertPicture(source, target, image.width, image.height, image.widthUnit,
                                    image.heightUnit, parameters.mode, parameters.formatLetter);
-    if (ok)
-        finishSucceededImage(source, target, parameters, image, sourceDate);
+    const ConversionOutcome outcome = conversion_.lastOutcome();
+    if (ok && (outcome == ConversionOutcome::Converted || outcome == ConversionOutcome::Copied))
+        finishWrittenImage(source, target, parameters, image, sourceDate);
     else
         sink_.AddStatusLine(QStringLiteral("Fehler beim Verarbeiten des Bildes"), StatusKindError,
                             QString());
     return ImageResult::Done;
 }
 
-void BatchJob::finishSucceededImage(const QString &source, const QString &target,
-                                    const BatchParameters &parameters, const ImageParameters &image,
-                                    const QDateTime &sourceDate)
+void BatchJob::finishWrittenImage(const QString &source, const QString &target,
+                                  const BatchParameters &parameters, const ImageParameters &image,
+                                  const QDateTime &sourceDate)
 {
-    const ConversionOutcome outcome = conversion_.lastOutcome();
+    // "Bild erfolgreich bearbeitet" stands only when everything the options asked for happened:
+    // a target without the asked-for Exif block keeps its source, and a source that did not go
+    // to the trash is never followed by a success line.
+    bool complete = true;
     // Only a JPEG this program encoded lacks the source's block; a copied source already has it.
-    if (parameters.transferExif && outcome == ConversionOutcome::Converted &&
-        parameters.formatLetter.compare(u"J", Qt::CaseInsensitive) == 0) {
-        QByteArray header;
-        if (ReadExifHeader(source, header))
-            InsertJpegHeader(target, header);
-    }
-    // The source goes only when a target was really written from it, and never when the two
-    // are one file.
-    const bool written =
-        outcome == ConversionOutcome::Converted || outcome == ConversionOutcome::Copied;
-    if (image.deleteSource && written && !IsSameFile(source, target)) {
+    if (parameters.transferExif && conversion_.lastOutcome() == ConversionOutcome::Converted &&
+        parameters.formatLetter.compare(u"J", Qt::CaseInsensitive) == 0)
+        complete = transferExif(source, target);
+    // Registered after the Exif rewrite, which leaves a new file under the target's name.
+    targets_.addWritten(target);
+
+    if (image.deleteSource && !complete) {
+        sink_.AddStatusLine(QStringLiteral("Quelldatei bleibt erhalten"), StatusKindInfo,
+                            QString());
+    } else if (image.deleteSource && !IsSameFile(source, target)) {
         sink_.AddStatusLine(QStringLiteral("Quelldatei wird gelöscht..."), StatusKindInfo,
                             QString());
-        DeleteFileToRecycleBin(source, true);
+        if (DeleteFileToRecycleBin(source, true) != 0) {
+            sink_.AddStatusLine(
+                QStringLiteral("Quelldatei konnte nicht in den Papierkorb verschoben werden"),
+                StatusKindError, QString());
+            complete = false;
+        }
     }
-    sink_.AddStatusLine(QStringLiteral("Bild erfolgreich bearbeitet"), StatusKindSuccess,
-                        QString());
-    if (parameters.keepDate && written && sourceDate.isValid()) {
+    if (complete)
+        sink_.AddStatusLine(QStringLiteral("Bild erfolgreich bearbeitet"), StatusKindSuccess,
+                            QString());
+    // The target was written either way, so it carries the source's date either way.
+    if (parameters.keepDate && sourceDate.isValid()) {
         int32_t mask = 7;
         SetFileDateTime(target, sourceDate, mask);
     }
+}
+
+bool BatchJob::transferExif(const QString &source, const QString &target)
+{
+    QByteArray header;
+    if (!ReadExifHeader(source, header))
+        return true; // the source has no block to carry
+    if (InsertJpegHeader(target, header))
+        return true;
+    sink_.AddStatusLine(QStringLiteral("Exif-Daten konnten nicht übertragen werden"),
+                        StatusKindError, QString());
+    return false;
 }

@@ -5,6 +5,8 @@
 // The window is reached only through BatchHost, so the batch runs and is tested without one.
 #pragma once
 
+#include "app/batch_targets.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -86,14 +88,17 @@ public:
 
 private:
     enum class ImageResult { Done, Stopped, WindowGone };
+    ImageResult runBatchLoop(int32_t count, const BatchParameters &parameters);
     ImageResult convertImage(int32_t index, const BatchParameters &parameters);
-    void finishSucceededImage(const QString &source, const QString &target,
-                              const BatchParameters &parameters, const ImageParameters &image,
-                              const QDateTime &sourceDate);
+    void finishWrittenImage(const QString &source, const QString &target,
+                            const BatchParameters &parameters, const ImageParameters &image,
+                            const QDateTime &sourceDate);
+    bool transferExif(const QString &source, const QString &target);
 
     BatchHost &host_;
     StatusSink &sink_;
     PictureConversion &conversion_;
     QString iniFile_;
     std::function<bool()> restartEngine_;
+    BatchTargets targets_;
 };

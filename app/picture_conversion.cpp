@@ -1,11 +1,13 @@
 #include "app/picture_conversion.h"
 
+#include "app/batch_targets.h"
 #include "app/configuration.h"
 #include "app/status_sink.h"
 #include "app/target_file.h"
 #include "app/target_paths.h"
 #include "app/target_size.h"
 #include "common/colors.h"
+#include "common/file_error_text.h"
 #include "common/paths.h"
 #include "common/text.h"
 #include "imaging/gdip.h"
@@ -38,13 +40,21 @@ QString sizeText(int32_t width, int32_t height)
     return QStringLiteral("%1x%2").arg(width).arg(height);
 }
 
+// The status line of a target that could not be written, with the cause when the system gave one.
+QString writeFailureText(int systemError)
+{
+    const QString text = QStringLiteral("Zieldatei konnte nicht geschrieben werden");
+    const QString cause = FileErrorText(systemError);
+    return cause.isEmpty() ? text : text + QStringLiteral(": ") + cause;
+}
+
 } // namespace
 
-QString GetImageSizeText(const QString &fileName)
+QString GetImageSizeText(const QString &fileName, GdipFileErrors errors)
 {
     int32_t width = 0;
     int32_t height = 0;
-    if (!GdipGetImageSize(fileName, width, height))
+    if (!GdipGetImageSize(fileName, width, height, errors))
         return QString();
     return QStringLiteral("%1 x %2").arg(width).arg(height);
 }
@@ -74,7 +84,8 @@ bool PictureConversion::ConvertPicture(const QString &fnsrc, const QString &fnds
 {
     outcome_ = ConversionOutcome::Failed;
 
-    const QString imageSize = GetImageSizeText(fnsrc);
+    // "Ungültiges Dateiformat" below says what a box would.
+    const QString imageSize = GetImageSizeText(fnsrc, GdipFileErrors::Quiet);
     QStringList pieces;
     SplitText(imageSize, QStringLiteral("x"), pieces, CompareIgnoringCase, true, false);
     const int32_t sourceWidth = sizePiece(pieces, 1);
@@ -105,6 +116,13 @@ bool PictureConversion::ConvertPicture(const QString &fnsrc, const QString &fnds
         outcome_ = ConversionOutcome::TargetIsSource;
         return false;
     }
+    if (batchTargets_) {
+        const TargetRefusal refusal = batchTargets_->refusalFor(fnsrc, fndst);
+        if (refusal != TargetRefusal::None) {
+            addError(TargetRefusalText(refusal));
+            return false;
+        }
+    }
 
     // Copying keeps the source's bytes, so it is only right when they already are the target
     // format: a target never carries an extension that does not match its content.
@@ -113,8 +131,11 @@ bool PictureConversion::ConvertPicture(const QString &fnsrc, const QString &fnds
         sink_.AddStatusLine(QStringLiteral("Quelldatei hat bereits korrekte Größe (") +
                                 sizeText(targetWidth, targetHeight) + u')',
                             StatusKindInfo, QString());
-        if (!CopyFileReplacing(fnsrc, fndst))
+        int systemError = 0;
+        if (!CopyFileReplacing(fnsrc, fndst, &systemError)) {
+            addError(writeFailureText(systemError));
             return false;
+        }
         outcome_ = ConversionOutcome::Copied;
         return true;
     }
@@ -137,16 +158,22 @@ bool PictureConversion::ConvertPicture(const QString &fnsrc, const QString &fnds
     // surface would pass a blank picture off as the converted image.
     if (!GdipDrawFileResized(fnsrc, pTmp_, float(targetWidth) + 2.0f, float(targetHeight) + 2.0f,
                              quality.interpolation, quality.smoothing, quality.pixelOffset,
-                             quality.compositingQuality, 0, edge, edge)) {
+                             quality.compositingQuality, 0, edge, edge, GdipFileErrors::Quiet)) {
         addError(QStringLiteral("Ungültiges Dateiformat (") + GetExtension(fnsrc) + u')');
         return false;
     }
     const forms::Picture picture(pTmp_.image());
 
-    const bool saved = format == u"J" ? GdipSaveJpeg(picture, fndst, quality.jpegQuality)
-                                      : GdipSavePng(picture, fndst);
-    if (!saved)
+    // The line below says why a save failed; a box per image would hold a batch on a full disk.
+    int systemError = 0;
+    const bool saved =
+        format == u"J"
+            ? GdipSaveJpeg(picture, fndst, quality.jpegQuality, &systemError, GdipFileErrors::Quiet)
+            : GdipSavePng(picture, fndst, &systemError, GdipFileErrors::Quiet);
+    if (!saved) {
+        addError(writeFailureText(systemError));
         return false;
+    }
     outcome_ = ConversionOutcome::Converted;
     return true;
 }

@@ -4,12 +4,14 @@
 // StatusSink; no widget is involved, so the batch and its tests run without a window.
 #pragma once
 
+#include "imaging/gdip.h"
 #include "platform/forms/surface.h"
 
 #include <QString>
 
 #include <cstdint>
 
+class BatchTargets;
 class StatusSink;
 
 // How the last conversion ended; the batch decides on deleting the source and on file dates
@@ -29,8 +31,9 @@ struct ConversionSettings
     QString targetFolder; // every target must lie below it; "" leaves that check out
 };
 
-// The pixel size of an image file as "1024 x 768", or "" when it cannot be read as an image.
-QString GetImageSizeText(const QString &fileName);
+// The pixel size of an image file as "1024 x 768", or "" when it cannot be read as an image
+// (after the engine's box naming the file, unless quiet).
+QString GetImageSizeText(const QString &fileName, GdipFileErrors errors = GdipFileErrors::ShowBox);
 
 class PictureConversion
 {
@@ -40,14 +43,19 @@ public:
     const ConversionSettings &settings() const { return settings_; }
     void setSettings(const ConversionSettings &settings) { settings_ = settings; }
 
+    // While a batch runs: the files its targets must not replace. Null outside a batch.
+    void setBatchTargets(const BatchTargets *targets) { batchTargets_ = targets; }
+
     // Converts fnsrc into fndst (whose folders exist). wd and hg are pixels or percent by wu and
     // hu, typ is the ResizeMode, picfmt "J" (JPEG) or "P" (PNG), either case. True only when the
     // target was really written (copied or saved, through a temporary file and a rename). It is
     // false, after an explanatory line of kind 3, for an unreadable or damaged source (also
     // one whose header reads but whose data does not decode), a target name that
-    // is empty or lies outside the target folder, a target that is the source itself, and a
-    // target size outside 1..65535 per side or above 2^28 pixels; false without a further line
-    // when no target size results or the format letter is neither J nor P.
+    // is empty or lies outside the target folder, a target that is the source itself, another
+    // source of the running batch or a target it wrote already, a target that cannot be written,
+    // and a target size outside 1..65535 per side or above 2^28 pixels; false without a further
+    // line when no target size results or the format letter is neither J nor P. Unreadable
+    // sources and failed writes show no message box: the status line says it.
     bool ConvertPicture(const QString &fnsrc, const QString &fndst, int32_t wd, int32_t hg,
                         int32_t wu, int32_t hu, int32_t typ,
                         const QString &picfmt = QStringLiteral("J"));
@@ -63,6 +71,7 @@ private:
 
     StatusSink &sink_;
     ConversionSettings settings_;
+    const BatchTargets *batchTargets_ = nullptr;
     forms::Surface pTmp_;
     ConversionOutcome outcome_ = ConversionOutcome::None;
 };

@@ -154,7 +154,8 @@ void SourceFileList::AddFilesToList(const QStringList &files, int32_t count)
         SetItemSystemIcon(lv_->hWnd(), item, file, 0, false, iconIndex);
         item->setTag(file);
         item->setSubItems(1, FileSizeText(file));
-        // Measuring may show the engine's modal error box for a file that is no image.
+        // Measuring a file that is no image shows the engine's modal box, which names the file:
+        // among many added files the user could not tell which one it means otherwise.
         const QString dimensions = GetImageSizeText(file);
         if (guarded) {
             guarded->setSubItems(2, dimensions);

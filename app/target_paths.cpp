@@ -1,6 +1,5 @@
 #include "app/target_paths.h"
 
-#include "common/files.h"
 #include "common/paths.h"
 #include "common/text.h"
 
@@ -24,18 +23,34 @@ QString GetCommonSourceFolder(const QStringList &sourcePaths)
     QString common;
     bool first = true;
     for (const QString &sourcePath : sourcePaths) {
-        const QString folder = AddBackslash(GetFolderPart(sourcePath));
+        // Read from the file system, so a blank at either end belongs to the folder's name.
+        const QString folder = WithTrailingSlash(GetFolderPart(sourcePath));
         if (first) {
             common = folder;
             first = false;
         }
         const int32_t length = CommonPrefixLen(common, folder);
-        common = length > 0 ? folder.left(length) : QString();
+        // A root cut inside a name ("/d/a" of "/d/a/" and "/d/ab/") would give the sources of
+        // different folders one relative path; it goes back to the last whole folder.
+        common = length > 0 ? folder.left(folder.lastIndexOf(u'/', length - 1) + 1) : QString();
         if (common.isEmpty())
             break;
     }
     return common;
 }
+
+namespace {
+
+// Every missing level of the folder, its name taken exactly (CreateFolderPath trims blanks, which
+// would create "Urlaub" for the source folder "Urlaub "). A failure shows when the target is
+// written.
+void createFolders(const QString &folder)
+{
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
+}
+
+} // namespace
 
 QString BuildTargetPath(const QString &targetFolder, const QString &commonRoot,
                         const QString &sourcePath, bool keepPath, const QString &picfmt)
@@ -49,6 +64,7 @@ QString BuildTargetPath(const QString &targetFolder, const QString &commonRoot,
         ++leadingSlashes;
     relative.remove(0, leadingSlashes);
 
+    // The typed target folder is trimmed; the part taken from the source keeps its blanks.
     QString target = AddBackslash(targetFolder) + relative;
 
     const QString format = picfmt.toUpper();
@@ -60,7 +76,7 @@ QString BuildTargetPath(const QString &targetFolder, const QString &commonRoot,
     target = RemoveExtension(target) + extension;
 
     if (IsBelowFolder(targetFolder, target))
-        CreateFolderPath(GetFolderPart(target));
+        createFolders(GetFolderPart(target));
     return target;
 }
 

@@ -1,5 +1,5 @@
 // app: where each converted image goes. Every target lies below one target folder: either below
-// the leading folder text that all sources share, or with the source's whole path kept. Paths are
+// the leading folders that all sources share, or with the source's whole path kept. Paths are
 // compared exactly (Linux names differ by case) and cut as plain text.
 #pragma once
 
@@ -12,15 +12,16 @@
 // surrogate pair, so a cut at that length leaves valid text.
 int32_t CommonPrefixLen(const QString &a, const QString &b);
 
-// The longest leading text that the folders (each with a trailing "/") of all sources share;
-// "" for an empty list. It is a character prefix, not cut back to a "/": "/b/A1/" and "/b/A2/"
-// give "/b/A".
+// The longest leading run of whole folders that the folders (each with a trailing "/", blanks
+// kept) of all sources share, ending in "/"; "" for an empty list or when not even "/" is shared.
+// "/b/A1/" and "/b/A2/" give "/b/", never "/b/A".
 QString GetCommonSourceFolder(const QStringList &sourcePaths);
 
-// The target of one source: the target folder, then the source path below commonRoot (or the
-// whole source path with keepPath), without leading "/", its last extension replaced by ".jpg"
-// for picfmt "J" or ".png" for "P" (case-insensitive; removed for any other letter). The target's
-// folders are created, but only when the target lies below the target folder.
+// The target of one source: the target folder (trimmed of blanks, as typed), then the source path
+// exactly as it is below commonRoot (or the whole source path with keepPath), without leading
+// "/", its last extension replaced by ".jpg" for picfmt "J" or ".png" for "P" (case-insensitive;
+// removed for any other letter). The target's folders are created with their names as they are,
+// but only when the target lies below the target folder.
 QString BuildTargetPath(const QString &targetFolder, const QString &commonRoot,
                         const QString &sourcePath, bool keepPath, const QString &picfmt);
 

@@ -24,6 +24,13 @@ QString AddBackslash(const QString &path)
     return trimmed + u'/';
 }
 
+QString WithTrailingSlash(const QString &path)
+{
+    if (path.isEmpty() || path.endsWith(u'/'))
+        return path;
+    return path + u'/';
+}
+
 QString RemoveTrailingSlash(const QString &path)
 {
     if (path.size() > 1 && path.endsWith(u'/'))

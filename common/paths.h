@@ -6,7 +6,12 @@
 #include <QString>
 
 // The path trimmed of blanks, with "/" appended unless it is empty or already ends with "/".
+// For typed text; a path read from the file system keeps its blanks with WithTrailingSlash.
 QString AddBackslash(const QString &path);
+
+// The path exactly as it is, with "/" appended unless it is empty or already ends with "/". A
+// folder name may begin or end with a blank.
+QString WithTrailingSlash(const QString &path);
 
 // The path without one trailing "/" when it is longer than one character, so "/" stays "/".
 QString RemoveTrailingSlash(const QString &path);

@@ -137,6 +137,16 @@ int32_t GdipCheckStatus(int32_t status)
     return status;
 }
 
+int32_t GdipCheckFileStatus(int32_t status, const QString &fileName, GdipFileErrors errors)
+{
+    if (status != 0 && errors == GdipFileErrors::ShowBox) {
+        forms::services().messageBox(GdipStatusText(status) + QStringLiteral(" GDI+ Error:") +
+                                         QString::number(status) + u'\n' + fileName,
+                                     forms::MsgBoxStyle::OkOnly, QStringLiteral("GDI Error"));
+    }
+    return status;
+}
+
 QString GdipStatusText(int32_t status)
 {
     static const char *const texts[] = {
@@ -167,13 +177,15 @@ QString GdipStatusText(int32_t status)
     return QStringLiteral("Unknown GDI+ Error.");
 }
 
-bool GdipGetImageSize(const QString &fileName, int32_t &width, int32_t &height)
+bool GdipGetImageSize(const QString &fileName, int32_t &width, int32_t &height,
+                      GdipFileErrors errors)
 {
     if (!isExistingFile(fileName))
         return false;
     int foundWidth = 0, foundHeight = 0;
-    if (GdipCheckStatus(
-            code(gfx::readImageFileSize(localPath(fileName), &foundWidth, &foundHeight))) != 0)
+    if (GdipCheckFileStatus(
+            code(gfx::readImageFileSize(localPath(fileName), &foundWidth, &foundHeight)), fileName,
+            errors) != 0)
         return false;
     width = foundWidth;
     height = foundHeight;
@@ -183,7 +195,7 @@ bool GdipGetImageSize(const QString &fileName, int32_t &width, int32_t &height)
 bool GdipDrawFileResized(const QString &fileName, forms::Surface &surface, float width,
                          float height, int32_t interpolation, int32_t smoothing,
                          int32_t pixelOffset, int32_t compositingQuality, int32_t compositingMode,
-                         const int32_t &x, const int32_t &y)
+                         const int32_t &x, const int32_t &y, GdipFileErrors errors)
 {
     // The engine draws premultiplied ARGB32; a surface holding another format is drawn through
     // a converted copy and converted back.
@@ -209,7 +221,8 @@ bool GdipDrawFileResized(const QString &fileName, forms::Surface &surface, float
 
     gfx::DecodedImage image;
     const gfx::DecodeRequest request = decodeRequestFor(*graphics, width, height);
-    if (GdipCheckStatus(code(gfx::loadImageFile(localPath(fileName), request, &image))) != 0)
+    if (GdipCheckFileStatus(code(gfx::loadImageFile(localPath(fileName), request, &image)),
+                            fileName, errors) != 0)
         return false;
 
     const float drawnWidth = width == -1 ? float(image.width) : width;
@@ -227,7 +240,8 @@ forms::Picture GdipLoadPictureFile(const QString &fileName)
     if (!isExistingFile(fileName))
         return {};
     gfx::DecodedImage image;
-    if (GdipCheckStatus(code(gfx::loadImageFile(localPath(fileName), {}, &image))) != 0)
+    if (GdipCheckFileStatus(code(gfx::loadImageFile(localPath(fileName), {}, &image)), fileName) !=
+        0)
         return {};
     return pictureFromImage(std::move(image.pixels));
 }
@@ -257,7 +271,8 @@ bool GdipGetEncoderClsid(const QString &mimeType, gfx::Encoder &encoder)
 }
 
 bool gdipSavePicture(const forms::Picture &picture, const QString &fileName,
-                     const QString &mimeType, std::optional<int32_t> quality, int *systemError)
+                     const QString &mimeType, std::optional<int32_t> quality, int *systemError,
+                     GdipFileErrors errors)
 {
     if (systemError)
         *systemError = 0;
@@ -280,18 +295,21 @@ bool gdipSavePicture(const forms::Picture &picture, const QString &fileName,
     }
     if (quality)
         quality = std::clamp(*quality, 0, 100);
-    return GdipCheckStatus(code(gfx::saveImageFile(pixels, localPath(fileName), encoder, quality,
-                                                   systemError))) == 0;
+    return GdipCheckFileStatus(
+               code(gfx::saveImageFile(pixels, localPath(fileName), encoder, quality, systemError)),
+               fileName, errors) == 0;
 }
 
 bool GdipSaveJpeg(const forms::Picture &picture, const QString &fileName, int32_t quality,
-                  int *systemError)
+                  int *systemError, GdipFileErrors errors)
 {
-    return gdipSavePicture(picture, fileName, QStringLiteral("image/jpeg"), quality, systemError);
+    return gdipSavePicture(picture, fileName, QStringLiteral("image/jpeg"), quality, systemError,
+                           errors);
 }
 
-bool GdipSavePng(const forms::Picture &picture, const QString &fileName, int *systemError)
+bool GdipSavePng(const forms::Picture &picture, const QString &fileName, int *systemError,
+                 GdipFileErrors errors)
 {
     return gdipSavePicture(picture, fileName, QStringLiteral("image/png"), std::nullopt,
-                           systemError);
+                           systemError, errors);
 }

@@ -1,7 +1,8 @@
 // imaging: the GDI+-style layer. The one place where the program talks to the imaging engine:
 // start-up and shut-down, measuring image files, drawing a file resized into a surface, loading
 // a file as a picture, saving a picture as JPEG or PNG. Every engine status passes
-// GdipCheckStatus, which shows the "GDI Error" box for any failure.
+// GdipCheckStatus, which shows the "GDI Error" box for any failure; a failure to read or write a
+// file names that file in the box, or stays quiet for a caller that reports it itself.
 //
 // Module state (one thread, not locked): whether the engine was started here, and its token.
 #pragma once
@@ -29,20 +30,34 @@ uint32_t GdipStartupToken();
 int32_t GdipCheckStatus(int32_t status);
 QString GdipStatusText(int32_t status);
 
+// Whether reading or writing a file that fails shows the "GDI Error" box. Quiet is for a caller
+// that reports the failure itself: the batch writes a status line for every image, and a box per
+// damaged file would hold a batch of many files for as many clicks.
+enum class GdipFileErrors { ShowBox, Quiet };
+
+// GdipCheckStatus for a status the engine gave for one file: the box names the file below the
+// status text, so the user knows which of many files it means. Quiet shows nothing.
+int32_t GdipCheckFileStatus(int32_t status, const QString &fileName,
+                            GdipFileErrors errors = GdipFileErrors::ShowBox);
+
 // Images.
-// False for a missing file (no box) and for a file whose size cannot be read (after the box);
-// width and height are only written on success.
-bool GdipGetImageSize(const QString &fileName, int32_t &width, int32_t &height);
+// False for a missing file (no box) and for a file whose size cannot be read (after the box
+// naming it, unless quiet); width and height are only written on success.
+bool GdipGetImageSize(const QString &fileName, int32_t &width, int32_t &height,
+                      GdipFileErrors errors = GdipFileErrors::ShowBox);
 // Draws the file into the surface at (x, y) with the size width x height in pixels; -1 for a
 // size means the image's own. The five settings are the engine's enumeration values. Failures
 // show the status box; a rejected setting leaves the engine's default and the drawing goes on.
-// True when the image was loaded and drawn, so a caller never mistakes an undrawn surface (a
-// damaged source) for the picture.
+// A file that cannot be loaded shows the box naming it, unless quiet. True when the image was
+// loaded and drawn, so a caller never mistakes an undrawn surface (a damaged source) for the
+// picture.
 bool GdipDrawFileResized(const QString &fileName, forms::Surface &surface, float width,
                          float height, int32_t interpolation, int32_t smoothing,
                          int32_t pixelOffset, int32_t compositingQuality, int32_t compositingMode,
-                         const int32_t &x, const int32_t &y);
-// A null picture for a missing file (no box) or a file that cannot be loaded (after the box).
+                         const int32_t &x, const int32_t &y,
+                         GdipFileErrors errors = GdipFileErrors::ShowBox);
+// A null picture for a missing file (no box) or a file that cannot be loaded (after the box
+// naming it).
 forms::Picture GdipLoadPictureFile(const QString &fileName);
 // Starts the engine for this load when it is not running, and leaves it as it found it.
 forms::Picture LoadPictureGdip(const QString &fileName);
@@ -54,13 +69,14 @@ bool GdipGetEncoderClsid(const QString &mimeType, gfx::Encoder &encoder);
 // Quality is clamped to 0-100. True only when the file was written and renamed into place.
 // systemError (when given) receives the errno of the step that failed: 0 on success and when the
 // failure was no system error.
+// A failed write shows the box naming the file, unless quiet.
 bool GdipSaveJpeg(const forms::Picture &picture, const QString &fileName, int32_t quality,
-                  int *systemError = nullptr);
-bool GdipSavePng(const forms::Picture &picture, const QString &fileName,
-                 int *systemError = nullptr);
+                  int *systemError = nullptr, GdipFileErrors errors = GdipFileErrors::ShowBox);
+bool GdipSavePng(const forms::Picture &picture, const QString &fileName, int *systemError = nullptr,
+                 GdipFileErrors errors = GdipFileErrors::ShowBox);
 
 // The common path of both saves: the picture saved with the encoder for the MIME type, or the
 // no-encoder box when there is none.
 bool gdipSavePicture(const forms::Picture &picture, const QString &fileName,
                      const QString &mimeType, std::optional<int32_t> quality,
-                     int *systemError = nullptr);
+                     int *systemError = nullptr, GdipFileErrors errors = GdipFileErrors::ShowBox);

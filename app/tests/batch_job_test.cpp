@@ -255,6 +255,37 @@ TEST_F(BatchJobTest, WithoutTheOptionNoExifBlockIsCarried)
     EXPECT_FALSE(ReadExifHeader(target("e.jpg"), header));
 }
 
+TEST_F(BatchJobTest, ATargetThatIsAnotherSourceUnderAnotherNameIsNotWritten)
+{
+    addSource("p.png", 40, 30, "PNG");
+    const QString other = addSource("q.jpg", 40, 30, "JPG");
+    const QByteArray otherBytes = readWholeFile(other);
+    ASSERT_TRUE(QDir().mkpath(targetFolder));
+    ASSERT_TRUE(QFile::link(other, target("p.jpg")));
+    run();
+
+    EXPECT_EQ(sink.lines.mid(4, 2),
+              (QList<Line>{{"Zieldatei ist eine andere Quelldatei", StatusKindError, ""},
+                           {"Fehler beim Verarbeiten des Bildes", StatusKindError, ""}}));
+    EXPECT_EQ(readWholeFile(other), otherBytes);
+    EXPECT_TRUE(QFileInfo(target("p.jpg")).isSymLink());
+    EXPECT_EQ(imageSize(target("q.jpg")), QSize(20, 15));
+}
+
+TEST_F(BatchJobTest, ATargetLeftByAnEarlierBatchIsReplaced)
+{
+    addSource("a.jpg", 40, 30, "JPG");
+    run();
+    ASSERT_EQ(imageSize(target("a.jpg")), QSize(20, 15));
+    sink.lines.clear();
+    host.image.width = 16;
+    host.image.height = 12;
+    run();
+    EXPECT_EQ(imageSize(target("a.jpg")), QSize(16, 12));
+    EXPECT_EQ(sink.lines.at(sink.lines.size() - 2),
+              (Line{"Bild erfolgreich bearbeitet", StatusKindSuccess, ""}));
+}
+
 TEST_F(BatchJobTest, KeepDateGivesTheTargetTheSourcesModificationTime)
 {
     const QString a = addSource("a.jpg", 40, 30, "JPG");

@@ -186,8 +186,10 @@ TEST_F(SourceFileListTest, AFileThatIsNoImageIsListedWithoutDimensions)
     ASSERT_EQ(lv->ListItems().Count(), 2);
     EXPECT_EQ(text(1, 1), "1 KB");
     EXPECT_EQ(text(1, 2), "");
-    EXPECT_EQ(text(2, 1), "");                      // no length to read
-    EXPECT_FALSE(services->messageBoxes.isEmpty()); // the engine's error box
+    EXPECT_EQ(text(2, 1), ""); // no length to read
+    // One box from the engine, naming the file.
+    ASSERT_EQ(services->messageBoxes.size(), 1);
+    EXPECT_TRUE(services->messageBoxes.first().prompt.endsWith("\n" + note));
 }
 
 TEST_F(SourceFileListTest, ColumnClicksAlternateTheDirectionPerColumn)

@@ -24,13 +24,20 @@ TEST(CommonPrefixLen, CountsExactlyEqualLeadingCharacters)
               3);
 }
 
-TEST(GetCommonSourceFolder, IsTheCharacterPrefixOfAllFolders)
+TEST(GetCommonSourceFolder, IsTheLongestRunOfWholeFoldersOfAllSources)
 {
     EXPECT_EQ(GetCommonSourceFolder({}), QString());
     EXPECT_EQ(GetCommonSourceFolder({"/bilder/urlaub/a.jpg"}), "/bilder/urlaub/");
     EXPECT_EQ(GetCommonSourceFolder({"/bilder/urlaub/a.jpg", "/bilder/urlaub/2014/b.jpg"}),
               "/bilder/urlaub/");
-    EXPECT_EQ(GetCommonSourceFolder({"/bilder/A1/p.jpg", "/bilder/A2/q.jpg"}), "/bilder/A");
+    EXPECT_EQ(GetCommonSourceFolder({"/bilder/A1/p.jpg", "/bilder/A2/q.jpg"}), "/bilder/");
+    EXPECT_EQ(GetCommonSourceFolder({"/d/a/p.jpg", "/d/ab/p.jpg"}), "/d/");
+    EXPECT_EQ(GetCommonSourceFolder({"/d/ab/p.jpg", "/d/a/p.jpg"}), "/d/");
+    EXPECT_EQ(GetCommonSourceFolder({"/d/a/b/p.jpg", "/d/a/b/c/q.jpg", "/d/a/bc/r.jpg"}), "/d/a/");
+    // Blanks belong to the names: the root stays a prefix of every source.
+    EXPECT_EQ(GetCommonSourceFolder({"/src/Urlaub /a.jpg"}), "/src/Urlaub /");
+    EXPECT_EQ(GetCommonSourceFolder({"/src/Urlaub /a.jpg", "/src/Urlaub /b.jpg"}), "/src/Urlaub /");
+    EXPECT_EQ(GetCommonSourceFolder({"/src/ x/a.jpg", "/src/ y/b.jpg"}), "/src/");
     EXPECT_EQ(GetCommonSourceFolder({"/x/a.bmp", "/y/b.gif"}), "/");
     EXPECT_EQ(GetCommonSourceFolder({"/Bilder/a.jpg", "/bilder/b.jpg"}), "/");
     EXPECT_EQ(GetCommonSourceFolder({"a.jpg", "/x/b.jpg"}), QString());
@@ -71,7 +78,14 @@ TEST_F(TargetPathsTest, TargetTableWithAndWithoutKeepPath)
          "/Bilder/Urlaub/",
          {"Bilder/Urlaub/a.jpg", "Bilder/Urlaub/2014/b.jpg"}},
         {{"/x/a.bmp", "/y/b.gif"}, false, "/", {"x/a.jpg", "y/b.jpg"}},
-        {{"/Bilder/A1/p.jpg", "/Bilder/A2/q.jpg"}, false, "/Bilder/A", {"1/p.jpg", "2/q.jpg"}},
+        {{"/Bilder/A1/p.jpg", "/Bilder/A2/q.jpg"}, false, "/Bilder/", {"A1/p.jpg", "A2/q.jpg"}},
+        // Two folders that share leading characters keep their names and so differ.
+        {{"/d/a/p.jpg", "/d/ab/p.jpg"}, false, "/d/", {"a/p.jpg", "ab/p.jpg"}},
+        // Blanks at the ends of folder names are kept, in the root and below the target.
+        {{"/src/Urlaub /a.jpg"}, false, "/src/Urlaub /", {"a.jpg"}},
+        {{"/src/Urlaub /a.jpg", "/src/b.jpg"}, false, "/src/", {"Urlaub /a.jpg", "b.jpg"}},
+        {{"/src/ /a.jpg", "/src/b.jpg"}, false, "/src/", {" /a.jpg", "b.jpg"}},
+        {{"/src/Urlaub /a.jpg"}, true, "/src/Urlaub /", {"src/Urlaub /a.jpg"}},
         {{"/f/pic.png", "/f/pic.jpg"}, false, "/f/", {"pic.jpg", "pic.jpg"}},
         // A colon is part of a Linux name and stays; the extension goes, the name stays.
         {{"/C:/kamera/IMG 1.tar.JPG", "/C:/kamera/noext"},

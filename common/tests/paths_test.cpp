@@ -30,6 +30,17 @@ TEST(AddBackslash, TrimsBlanksAndAppendsOneSlash)
                              });
 }
 
+TEST(WithTrailingSlash, KeepsThePathAsItIsAndAppendsOneSlash)
+{
+    expectEach(WithTrailingSlash, {
+                                      {"", ""},
+                                      {" ", " /"},
+                                      {"/src/Urlaub ", "/src/Urlaub /"},
+                                      {" /home/x/", " /home/x/"},
+                                      {"/", "/"},
+                                  });
+}
+
 TEST(RemoveTrailingSlash, RemovesOneSlashFromLongerPaths)
 {
     expectEach(RemoveTrailingSlash, {

@@ -193,8 +193,13 @@ TEST_F(GdipTest, GetImageSizeReadsTheHeaderAndLeavesValuesOnFailure)
     EXPECT_FALSE(GdipGetImageSize(writeFile("cut.jpg", "\xFF\xD8\xFF\xE0\x00"), width, height));
     EXPECT_EQ(width, 5);
     EXPECT_EQ(height, 5);
-    EXPECT_EQ(boxPrompts(),
-              QStringList({"Unknown Image Format. GDI+ Error:13", "Generic Error. GDI+ Error:1"}));
+    EXPECT_EQ(boxPrompts(), QStringList({"Unknown Image Format. GDI+ Error:13\n" + path("text.png"),
+                                         "Generic Error. GDI+ Error:1\n" + path("cut.jpg")}));
+
+    // Quiet: the caller reports the failure itself.
+    services->messageBoxes.clear();
+    EXPECT_FALSE(GdipGetImageSize(path("text.png"), width, height, GdipFileErrors::Quiet));
+    EXPECT_TRUE(services->messageBoxes.isEmpty());
 }
 
 TEST_F(GdipTest, CallsWhileStoppedShowNotInitialized)
@@ -205,7 +210,9 @@ TEST_F(GdipTest, CallsWhileStoppedShowNotInitialized)
     EXPECT_TRUE(GdipLoadPictureFile(file).isNull());
     forms::Surface surface(QSize(2, 2));
     GdipDrawFileResized(file, surface, 2, 2, 0, 0, 0, 0, 0, 0, 0);
-    EXPECT_EQ(boxPrompts(), QStringList(3, "Gdiplus Not Initialized. GDI+ Error:18"));
+    EXPECT_EQ(boxPrompts(), QStringList({"Gdiplus Not Initialized. GDI+ Error:18\n" + file,
+                                         "Gdiplus Not Initialized. GDI+ Error:18\n" + file,
+                                         "Gdiplus Not Initialized. GDI+ Error:18"}));
 }
 
 // ---- drawing -----------------------------------------------------------------------------
@@ -258,9 +265,14 @@ TEST_F(GdipTest, DrawFailuresShowTheBoxAndLeaveTheSurface)
     EXPECT_FALSE(GdipDrawFileResized(path("missing.png"), surface, 3, 3, 5, 0, 2, 2, 0, 0, 0));
     EXPECT_FALSE(GdipDrawFileResized(writeFile("bad.jpg", "\xFF\xD8\xFF\xDB\x00\x05\x01\x02\x03"),
                                      surface, 3, 3, 5, 0, 2, 2, 0, 0, 0));
-    EXPECT_EQ(boxPrompts(),
-              QStringList({"File Not Found. GDI+ Error:10", "Generic Error. GDI+ Error:1"}));
+    EXPECT_EQ(boxPrompts(), QStringList({"File Not Found. GDI+ Error:10\n" + path("missing.png"),
+                                         "Generic Error. GDI+ Error:1\n" + path("bad.jpg")}));
     EXPECT_EQ(surface.image().pixel(1, 1), white);
+
+    services->messageBoxes.clear();
+    EXPECT_FALSE(GdipDrawFileResized(path("bad.jpg"), surface, 3, 3, 5, 0, 2, 2, 0, 0, 0,
+                                     GdipFileErrors::Quiet));
+    EXPECT_TRUE(services->messageBoxes.isEmpty());
 
     // No surface: the graphics object cannot be made and nothing else runs.
     services->messageBoxes.clear();
@@ -329,7 +341,8 @@ TEST_F(GdipTest, LoadPictureFileGivesABitmapPictureThatOutlivesTheEngine)
     EXPECT_TRUE(GdipLoadPictureFile(path("missing.png")).isNull());
     EXPECT_TRUE(services->messageBoxes.isEmpty());
     EXPECT_TRUE(GdipLoadPictureFile(writeFile("x.gif", "GIF89a")).isNull());
-    EXPECT_EQ(services->messageBoxes.size(), 1);
+    ASSERT_EQ(services->messageBoxes.size(), 1);
+    EXPECT_TRUE(services->messageBoxes[0].prompt.endsWith("\n" + path("x.gif")));
 }
 
 // ---- saving ------------------------------------------------------------------------------
@@ -373,11 +386,21 @@ TEST_F(GdipTest, SaveFailuresReportFalseAfterTheBox)
     EXPECT_FALSE(GdipSaveJpeg(picture, path("taken.jpg"), 80));
     EXPECT_FALSE(GdipSavePng(picture, path("missing/out.png")));
     EXPECT_FALSE(GdipSavePng(forms::Picture(), path("none.png")));
-    EXPECT_EQ(boxPrompts(),
-              QStringList({"Gdiplus Not Initialized. GDI+ Error:18", "Win32 Error. GDI+ Error:7",
-                           "Win32 Error. GDI+ Error:7", "Invalid Parameter. GDI+ Error:2"}));
+    EXPECT_EQ(boxPrompts(), QStringList({"Gdiplus Not Initialized. GDI+ Error:18",
+                                         "Win32 Error. GDI+ Error:7\n" + path("taken.jpg"),
+                                         "Win32 Error. GDI+ Error:7\n" + path("missing/out.png"),
+                                         "Invalid Parameter. GDI+ Error:2"}));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({"taken.jpg"}));
+
+    // Quiet: the caller reports the failure with its cause.
+    services->messageBoxes.clear();
+    int systemError = 0;
+    EXPECT_FALSE(GdipSaveJpeg(picture, path("taken.jpg"), 80, &systemError, GdipFileErrors::Quiet));
+    EXPECT_NE(systemError, 0);
+    EXPECT_FALSE(
+        GdipSavePng(picture, path("missing/out.png"), &systemError, GdipFileErrors::Quiet));
+    EXPECT_TRUE(services->messageBoxes.isEmpty());
 }
 
 TEST_F(GdipTest, MissingEncoderShowsTheEncoderBox)
