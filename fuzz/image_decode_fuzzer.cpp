@@ -9,7 +9,6 @@
 #include "platform/gfx/image_format.h"
 #include "platform/gfx/png_codec.h"
 
-#include <cstring>
 #include <vector>
 
 namespace {
@@ -24,17 +23,6 @@ bool isPremultiplied(const gfx::Image &image, bool *opaque)
                 return false;
             *opaque = *opaque && pixel[3] == 255;
         }
-    }
-    return true;
-}
-
-bool samePixels(const gfx::Image &a, const gfx::Image &b)
-{
-    if (a.width() != b.width() || a.height() != b.height())
-        return false;
-    for (int y = 0; y < a.height(); ++y) {
-        if (std::memcmp(a.row(y), b.row(y), size_t(a.width()) * 4) != 0)
-            return false;
     }
     return true;
 }
@@ -73,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         gfx::Image again;
         fuzzing::require(gfx::decodeBmp(encoded.data(), encoded.size(), &again) == gfx::Status::Ok,
                          "our own BMP decodes");
-        fuzzing::require(samePixels(pixels, again), "an opaque BMP round-trips exactly");
+        fuzzing::require(gfx::haveSamePixels(pixels, again), "an opaque BMP round-trips exactly");
     }
     return 0;
 }

@@ -82,4 +82,15 @@ void premultiplyRow(uint8_t *pixels, int width)
     }
 }
 
+bool haveSamePixels(const Image &first, const Image &second)
+{
+    if (first.width() != second.width() || first.height() != second.height())
+        return false;
+    for (int y = 0; y < first.height(); ++y) {
+        if (std::memcmp(first.row(y), second.row(y), size_t(first.width()) * 4) != 0)
+            return false;
+    }
+    return true;
+}
+
 } // namespace gfx

@@ -98,6 +98,9 @@ private:
     ptrdiff_t stride_ = 0;
 };
 
+// True when both have one size and the same pixel bytes; the strides may differ.
+bool haveSamePixels(const Image &first, const Image &second);
+
 // Premultiplies straight B, G, R, A pixels in place.
 void premultiplyRow(uint8_t *pixels, int width);
 

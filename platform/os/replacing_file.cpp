@@ -1,14 +1,14 @@
 // platform/os: replacing a file through a synced temporary file.
 #include "platform/os/replacing_file.h"
 
+#include "platform/os/random_name_number.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <ctime>
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,24 +21,12 @@ constexpr size_t bufferSize = size_t(1) << 16;
 // EEXIST is not one to wait for.
 constexpr int nameAttempts = 16;
 
-uint32_t randomNumber()
-{
-    uint32_t value = 0;
-    if (::getrandom(&value, sizeof value, GRND_NONBLOCK) == ssize_t(sizeof value))
-        return value;
-    // No entropy yet (early boot): the clock and the process still make names differ.
-    timespec now{};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    static uint32_t counter = 0;
-    return uint32_t(now.tv_nsec) ^ (uint32_t(::getpid()) << 16) ^ ++counter;
-}
-
 // ".vx" + 8 hex digits + ".tmp": fixed length, so a target whose name uses the whole NAME_MAX
 // still gets a temporary beside it.
 std::string temporaryName()
 {
     char name[ReplacingFile::temporaryNameLength + 1];
-    std::snprintf(name, sizeof name, ".vx%08x.tmp", unsigned(randomNumber()));
+    std::snprintf(name, sizeof name, ".vx%08x.tmp", unsigned(randomNameNumber()));
     return name;
 }
 

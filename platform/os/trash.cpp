@@ -5,6 +5,8 @@
 // file that cannot go to a proper trash stays where it is.
 #include "platform/os/trash.h"
 
+#include "platform/os/random_name_number.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,7 +20,6 @@
 #include <ctime>
 #include <fcntl.h>
 #include <optional>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -154,16 +155,6 @@ QByteArray cutName(const QByteArray &name, qsizetype length)
     return name.left(cut);
 }
 
-uint32_t randomNumber()
-{
-    uint32_t value = 0;
-    if (::getrandom(&value, sizeof value, GRND_NONBLOCK) == ssize_t(sizeof value))
-        return value;
-    timespec now{};
-    ::clock_gettime(CLOCK_MONOTONIC, &now);
-    return uint32_t(now.tv_nsec) ^ uint32_t(::getpid());
-}
-
 // The name the file gets in the trash on the given attempt: its own name first, then with a
 // number or random digits before the extension; shortened where needed so that the info file's
 // name fits into NAME_MAX. The Path line keeps the full original name.
@@ -182,7 +173,7 @@ QByteArray trashedName(const QByteArray &name, int attempt)
     else if (attempt < numberedAttempts)
         marker = '.' + QByteArray::number(attempt + 1);
     else
-        marker = '.' + QByteArray::number(randomNumber(), 16).rightJustified(8, '0');
+        marker = '.' + QByteArray::number(randomNameNumber(), 16).rightJustified(8, '0');
     return cutName(stem, longestTrashedName - marker.size() - extension.size()) + marker +
            extension;
 }

@@ -64,17 +64,6 @@ gfx::Image decoded(const std::vector<uint8_t> &jpeg, int minimumWidth, Status *s
     return image;
 }
 
-bool samePixels(const gfx::Image &a, const gfx::Image &b)
-{
-    if (a.width() != b.width() || a.height() != b.height())
-        return false;
-    for (int y = 0; y < a.height(); ++y) {
-        if (std::memcmp(a.row(y), b.row(y), size_t(a.width()) * 4) != 0)
-            return false;
-    }
-    return true;
-}
-
 TEST_F(EngineTest, DamagedJpegFailsOnEveryPathAndStrayBytesAreAccepted)
 {
     const int width = 160, height = 120;
@@ -104,7 +93,7 @@ TEST_F(EngineTest, DamagedJpegFailsOnEveryPathAndStrayBytesAreAccepted)
                 const gfx::Image image = decoded(file, minimum, &status);
                 EXPECT_EQ(status, damage.expected);
                 if (damage.expected == Status::Ok)
-                    EXPECT_TRUE(samePixels(image, intact));
+                    EXPECT_TRUE(gfx::haveSamePixels(image, intact));
                 else
                     EXPECT_TRUE(image.isNull());
             }
