@@ -8,7 +8,6 @@
 #include "platform/gfx/jpeg_codec.h"
 #include "platform/gfx/jpeg_layout.h"
 
-#include <cstring>
 #include <string>
 #include <vector>
 
