@@ -67,6 +67,9 @@ struct SafetyCase
     QString replacement;
     Fault fault = Fault::None;
     QStringList folders; // made below the scene's folder before the batch
+    // Files made below the scene's folder before the batch, without any write permission; they
+    // must come out of the batch as they went in.
+    QStringList readOnlyFiles;
     // Kind and text of every line between "Bearbeite n Bilder" and "Bearbeitung abgeschlossen".
     QStringList lines;
     // Each target written, below the target folder ("{root}" stands for the scene's folder
@@ -144,6 +147,12 @@ public:
             addSource(index, row.sources.at(index));
         for (const QString &folder : row.folders)
             EXPECT_TRUE(QDir().mkpath(path(folder)));
+        for (const QString &file : row.readOnlyFiles) {
+            EXPECT_TRUE(QDir().mkpath(QFileInfo(path(file)).path()));
+            EXPECT_TRUE(writeWholeFile(path(file), readOnlyContent));
+            EXPECT_TRUE(QFile::setPermissions(path(file), QFile::ReadOwner | QFile::ReadGroup |
+                                                              QFile::ReadOther));
+        }
 
         host.batch.targetFolder = path(row.targetFolder);
         host.batch.mode = 0;
@@ -200,12 +209,23 @@ public:
                            QDirIterator::Subdirectories);
         while (files.hasNext()) {
             const QString file = files.next();
-            if (!host.sources.contains(file))
+            if (!host.sources.contains(file) && !isReadOnlyFile(file))
                 found.append(file);
         }
         found.sort();
         return found;
     }
+
+    bool isReadOnlyFile(const QString &file) const
+    {
+        for (const QString &readOnly : row_.readOnlyFiles) {
+            if (path(readOnly) == file)
+                return true;
+        }
+        return false;
+    }
+
+    static inline const QByteArray readOnlyContent = "schreibgeschützt";
 
     FakeBatchHost host;
     StatusRecorder sink;
@@ -363,6 +383,17 @@ QList<SafetyCase> safetyCases()
          .lines = {started + "c.jpg", size, named + "c.jpg",
                    "4 Quelldatei hat bereits korrekte Größe (20x15)",
                    notWritten + "Zieldatei ist ein Verzeichnis", failed}},
+        {.name = "a read-only target refuses the drawn image with its cause",
+         .sources = {{"Quelle/a.jpg"}},
+         .readOnlyFiles = {"Ziel/a.jpg"},
+         .lines = {started + "a.jpg", size, named + "a.jpg",
+                   notWritten + "Keine Berechtigung zum Schreiben der Zieldatei", failed}},
+        {.name = "a read-only target refuses the copied image with its cause",
+         .sources = {{"Quelle/c.jpg", SourceKind::TargetSizeJpeg}},
+         .readOnlyFiles = {"Ziel/c.jpg"},
+         .lines = {started + "c.jpg", size, named + "c.jpg",
+                   "4 Quelldatei hat bereits korrekte Größe (20x15)",
+                   notWritten + "Keine Berechtigung zum Schreiben der Zieldatei", failed}},
         {.name = "a name too long for the file system fails with its cause",
          .sources = {{"Quelle/a.jpg"}},
          .searchText = "a",
@@ -437,6 +468,8 @@ TEST_F(BatchSafetyTest, NoSourceIsLostAndNoFailureIsReportedAsSuccess)
         }
         expectedTargets.sort();
         EXPECT_EQ(scene.filesBelowTarget(), expectedTargets);
+        for (const QString &file : row.readOnlyFiles)
+            EXPECT_EQ(readWholeFile(scene.path(file)), Scene::readOnlyContent) << file.toStdString();
     }
 }
 
