@@ -1,10 +1,10 @@
 // Benchmark: the whole program as a user runs it, on Qt's offscreen platform. The real main window
-// starts on a fresh program folder (so its first start writes the INI file), the files of a folder
-// are dropped onto the file list, "Weiter >" leads to step 2, mode "2 - Konstante Breite" with
-// 1024 pixels, JPEG and a new target folder are chosen, and "Weiter >" starts the batch. Prints
-// the images written, the batch's seconds and the process's peak memory, then how long the window
-// takes to act on "Abbruch" and on the close box while it converts the same pictures: both are
-// clicked from another thread at a fixed moment of the batch, so the time counts from the click
+// starts on a fresh program folder (so its first start writes the INI file), the JPEGs of a
+// folder are dropped onto the file list, "Weiter >" leads to step 2, mode "2 - Konstante Breite"
+// with 1024 pixels, JPEG and a new target folder are chosen, and "Weiter >" starts the batch.
+// Prints the images written, the batch's seconds and the process's peak memory, then how long the
+// window takes to act on "Abbruch" and on the close box while it converts the same pictures: both
+// are clicked from another thread at a fixed moment of the batch, so the time counts from the click
 // and not from when the window got round to seeing it.
 //
 //   vx_bench_program <source folder> <target folder>
@@ -252,7 +252,8 @@ int main(int argc, char **argv)
         return 2;
     }
     QStringList files;
-    for (const QString &name : source.entryList(QDir::Files, QDir::Name))
+    for (const QString &name :
+         source.entryList({"*.jpg", "*.jpeg"}, QDir::Files, QDir::Name | QDir::IgnoreCase))
         files.append(source.absoluteFilePath(name));
 
     BenchServices services(programFolder.path());
