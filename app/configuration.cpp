@@ -77,8 +77,14 @@ QList<IniDefault> IniDefaults()
 
 bool InitIniDefaults(const QString &iniFile)
 {
-    for (const IniDefault &entry : IniDefaults())
-        IniGetStringDefault(iniFile, entry.section, entry.key, entry.value);
+    // Only the missing or empty values get their default, as IniGetStringDefault gives it, but
+    // all of them in one replacement of the file: a write per key costs a flush to disk each.
+    QList<IniValue> missing;
+    for (const IniDefault &entry : IniDefaults()) {
+        if (IniGetString(iniFile, entry.section, entry.key, QString()).isEmpty())
+            missing.append({entry.section, entry.key, entry.value});
+    }
+    IniSetStrings(iniFile, missing);
     return TidyIniFile(iniFile);
 }
 

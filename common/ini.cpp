@@ -69,6 +69,15 @@ int32_t IniSetString(const QString &iniFile, const QString &section, const QStri
     return os::writeProfileString(iniFile, section, key, value) ? 1 : 0;
 }
 
+int32_t IniSetStrings(const QString &iniFile, const QList<IniValue> &values)
+{
+    QList<os::ProfileEntry> entries;
+    entries.reserve(values.size());
+    for (const IniValue &value : values)
+        entries.append({value.Section, value.Key, value.Value});
+    return os::writeProfileStrings(iniFile, entries) ? 1 : 0;
+}
+
 QString IniGetStringDefault(const QString &iniFile, const QString &section, const QString &key,
                             const QString &defaultValue)
 {

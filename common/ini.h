@@ -37,6 +37,19 @@ int32_t IniGetInt(const QString &iniFile, const QString &section, const QString 
 int32_t IniSetString(const QString &iniFile, const QString &section, const QString &key,
                      const QString &value);
 
+// One value to write: key=value in the section.
+struct IniValue
+{
+    QString Section;
+    QString Key;
+    QString Value;
+};
+
+// Writes every value in order, as that many IniSetString calls would store them, in one
+// replacement of the file. Nonzero when written; 0, and the file unchanged, when any value is
+// refused (as IniSetString refuses it) or the write failed.
+int32_t IniSetStrings(const QString &iniFile, const QList<IniValue> &values);
+
 // The value; when it is empty (or missing), writes defaultValue under the key and returns
 // defaultValue, also when that write fails.
 QString IniGetStringDefault(const QString &iniFile, const QString &section, const QString &key,

@@ -147,4 +147,40 @@ TEST_F(ConfigurationFile, QualityDefaultsForMissingOrEmptyValues)
     expectQuality(ReadConversionQuality(blocked), {85, 7, 4, 2, 2});
 }
 
+TEST_F(ConfigurationFile, DefaultsWrittenAtOnceAreTheBytesOfOneKeyAtATime)
+{
+    // What the first start stored when it wrote one key after the other.
+    const auto writeKeyByKey = [](const QString &file) {
+        for (const IniDefault &entry : IniDefaults())
+            IniGetStringDefault(file, entry.section, entry.key, entry.value);
+        return TidyIniFile(file);
+    };
+    const QByteArray starts[] = {
+        QByteArray(),
+        QByteArray(""),
+        "[LAST]\nStyle=9\nWidth=\nPath=\"\"\n; kept\n[fmt_43]\n01=0999x0999\n99=1x1\n\n\n",
+        "\xEF\xBB\xBF[JPG]\r\nPRZ=40\r\n[Main]\r\nVersion=7\r\n[JPG]\r\nINT=''\r\n",
+    };
+    for (const QByteArray &start : starts) {
+        SCOPED_TRACE(start.toStdString());
+        const QString keyByKey = folder.filePath("key-by-key.ini");
+        const QString atOnce = folder.filePath("at-once.ini");
+        for (const QString &file : {keyByKey, atOnce}) {
+            QFile::remove(file);
+            if (!start.isNull()) {
+                QFile out(file);
+                ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+                out.write(start);
+            }
+        }
+        ASSERT_TRUE(writeKeyByKey(keyByKey));
+        ASSERT_TRUE(InitIniDefaults(atOnce));
+        QFile expected(keyByKey);
+        QFile actual(atOnce);
+        ASSERT_TRUE(expected.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(actual.open(QIODevice::ReadOnly));
+        EXPECT_EQ(actual.readAll(), expected.readAll());
+    }
+}
+
 } // namespace

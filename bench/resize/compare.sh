@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Runs the resize benchmark and, in the same run and on the same folder, vipsthumbnail (one
-# process for all files), ImageMagick (`convert -resize 1024x`, one process per file) and
-# GraphicsMagick (`gm convert`, one process per file), all to 1024 pixels wide at JPEG quality
-# 85, and prints seconds, peak memory and each tool's time divided by ours.
+# Runs the resize benchmark (the program's conversion, image after image), the program benchmark
+# (the whole program's batch through its main window, offscreen) and, in the same run and on the
+# same folder, vipsthumbnail (one process for all files), ImageMagick (`convert -resize 1024x`,
+# one process per file) and GraphicsMagick (`gm convert`, one process per file), all to 1024
+# pixels wide at JPEG quality 85, and prints seconds, peak memory and each one's time divided by
+# the resize benchmark's. The program benchmark also reports how long "Abbruch" and the close box
+# take to act during a batch.
 #
 #   bench/resize/compare.sh [folder of JPEGs]
 #
@@ -55,7 +58,7 @@ if ((${#files[@]} == 0)); then
 fi
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVX_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j 4 --target vx_bench_resize >/dev/null
+cmake --build "$build" -j 4 --target vx_bench_resize --target vx_bench_program >/dev/null
 
 # Every tool reads from the page cache.
 cat "${files[@]}" >/dev/null
@@ -69,11 +72,17 @@ measure() {
   /usr/bin/time -o "$report" -f '%e %M' "$@" >/dev/null
   cat "$report"
 }
-mkdir -p "$work/ours" "$work/vips" "$work/imagemagick" "$work/graphicsmagick"
+mkdir -p "$work/ours" "$work/program" "$work/vips" "$work/imagemagick" "$work/graphicsmagick"
 ours_output=$("$build/bench/resize/vx_bench_resize" "$folder" "$work/ours")
 echo "$ours_output"
 ours_seconds=$(echo "$ours_output" | awk '$1 == "seconds" { print $2 }')
 ours_memory=$(echo "$ours_output" | awk '$1 == "peak_memory_mb" { print $2 }')
+
+echo
+program_output=$(QT_QPA_PLATFORM=offscreen "$build/bench/program/vx_bench_program" "$folder" "$work/program")
+echo "$program_output"
+program_seconds=$(echo "$program_output" | awk '$1 == "seconds" { print $2 }')
+program_memory=$(echo "$program_output" | awk '$1 == "peak_memory_mb" { print $2 }')
 
 read -r vips_seconds vips_kb < <(measure vipsthumbnail --size 1024x -o "$work/vips/%s.jpg[Q=85]" "${files[@]}")
 
@@ -97,6 +106,10 @@ echo
 printf '%-16s %10s %14s %18s\n' tool seconds "peak memory MB" "time / ours"
 row() { printf '%-16s %10.2f %14.1f %18.2f\n' "$1" "$2" "$3" "$(echo "$2 / $ours_seconds" | bc -l)"; }
 row vx_bench_resize "$ours_seconds" "$ours_memory"
+row vx_bench_program "$program_seconds" "$program_memory"
 row vipsthumbnail "$vips_seconds" "$(echo "$vips_kb / 1024" | bc -l)"
 row imagemagick "$im_seconds" "$(echo "$im_peak / 1024" | bc -l)"
 row graphicsmagick "$gm_seconds" "$(echo "$gm_peak / 1024" | bc -l)"
+echo
+printf 'program / vipsthumbnail: %.2f\n' "$(echo "$program_seconds / $vips_seconds" | bc -l)"
+echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"

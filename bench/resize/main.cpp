@@ -1,20 +1,23 @@
-// Benchmark: runs what the batch does for one image over every JPEG of a folder, one image after
-// the other: measure, draw resized to 1024 pixels wide (height in proportion) with
-// interpolation 7, pixel offset 2 and compositing quality 2 onto a surface of the target size,
-// drawn one pixel beyond each edge, and save as JPEG quality 85. Prints images, megapixels,
-// seconds and peak memory.
+// Benchmark: the program's own conversion of one batch image (PictureConversion::ConvertPicture,
+// as the batch calls it) over every JPEG of a folder, one image after the other: mode "2 -
+// Konstante Breite" at 1024 pixels, JPEG with the quality settings of a freshly written INI
+// file (quality 85, interpolation 7, smoothing 4, pixel offset 2, compositing quality 2). One
+// conversion object serves every image, as in the batch, so its surface is reused. Prints
+// images, megapixels, seconds and peak memory.
 //
 //   vx_bench_resize <source folder> <target folder>
+#include "app/configuration.h"
+#include "app/picture_conversion.h"
+#include "app/status_sink.h"
+#include "app/target_size.h"
 #include "imaging/gdip.h"
-#include "platform/base/number.h"
 #include "platform/forms/fake_services.h"
-#include "platform/forms/picture.h"
-#include "platform/forms/surface.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <sys/resource.h>
 
@@ -31,6 +34,19 @@ double peakMemoryMegabytes()
     return double(usage.ru_maxrss) / 1024.0;
 }
 
+// Keeps the error lines to report them; the others would only be shown in the window.
+class ErrorLines : public StatusSink
+{
+public:
+    void AddStatusLine(const QString &text, int32_t kind, const QString &tag) override
+    {
+        if (kind == StatusKindError)
+            lines.append(tag.isEmpty() ? text : tag + QStringLiteral(": ") + text);
+    }
+
+    QStringList lines;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -39,10 +55,14 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: %s <source folder> <target folder>\n", argv[0]);
         return 2;
     }
-    QCoreApplication application(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The program's application object, so drawing takes the paths it takes in the program.
+    QApplication application(argc, argv);
     const QDir source(QString::fromLocal8Bit(argv[1]));
     const QDir target(QString::fromLocal8Bit(argv[2]));
-    if (!source.exists() || !QDir().mkpath(target.path())) {
+    QTemporaryDir programFolder;
+    if (!source.exists() || !QDir().mkpath(target.path()) || !programFolder.isValid()) {
         std::fprintf(stderr, "no such source folder, or the target folder cannot be made\n");
         return 2;
     }
@@ -52,35 +72,38 @@ int main(int argc, char **argv)
     // Failures would show message boxes; here they are recorded and reported.
     forms::FakeServices services;
     forms::installServices(&services);
-
-    QElapsedTimer timer;
-    timer.start();
+    const QString iniFile = programFolder.filePath(QStringLiteral("vxresize.ini"));
+    InitIniDefaults(iniFile);
     if (!GdipInit())
         return 1;
     double megapixels = 0;
+    for (const QString &name : names) {
+        int32_t width = 0, height = 0;
+        if (GdipGetImageSize(source.filePath(name), width, height))
+            megapixels += double(width) * height / 1e6;
+    }
+
+    ErrorLines errors;
+    PictureConversion conversion(errors, {iniFile, target.absolutePath()});
+    QElapsedTimer timer;
+    timer.start();
     int converted = 0;
     for (const QString &name : names) {
-        const QString file = source.filePath(name);
-        int32_t width = 0, height = 0;
-        if (!GdipGetImageSize(file, width, height) || width <= 0)
-            continue;
-        megapixels += double(width) * height / 1e6;
-        const int targetHeight =
-            std::max(1, int(base::roundHalfEven(double(height) * targetWidth / width)));
-        forms::Surface surface(QSize(targetWidth, targetHeight));
-        const int32_t x = -1, y = -1;
-        GdipDrawFileResized(file, surface, float(targetWidth + 2), float(targetHeight + 2), 7, 0, 2,
-                            2, 0, x, y);
-        const QString output = target.filePath(QFileInfo(name).completeBaseName() + ".jpg");
-        if (GdipSaveJpeg(forms::Picture(surface.image()), output, 85))
+        const QString output =
+            target.absoluteFilePath(QFileInfo(name).completeBaseName() + QStringLiteral(".jpg"));
+        if (conversion.ConvertPicture(source.absoluteFilePath(name), output, targetWidth, 0,
+                                      SizeUnitPixels, SizeUnitPixels, ResizeModeFixedWidth,
+                                      QStringLiteral("J")))
             ++converted;
     }
-    GdipTerminate();
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    GdipTerminate();
     forms::installServices(nullptr);
 
     std::printf("images %d\nmegapixels %.1f\nseconds %.3f\npeak_memory_mb %.1f\n", converted,
                 megapixels, seconds, peakMemoryMegabytes());
+    for (const QString &line : errors.lines)
+        std::fprintf(stderr, "%s\n", qPrintable(line));
     for (const forms::RecordedMessageBox &box : services.messageBoxes)
         std::fprintf(stderr, "%s: %s\n", qPrintable(box.title), qPrintable(box.prompt));
     return services.messageBoxes.isEmpty() && converted == int(names.size()) ? 0 : 1;

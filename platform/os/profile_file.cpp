@@ -113,4 +113,29 @@ bool writeProfileString(const QString &path, const QString &section, const QStri
     return replaceProfileBytes(path, bytes);
 }
 
+bool writeProfileStrings(const QString &path, const QList<ProfileEntry> &entries)
+{
+    for (const ProfileEntry &entry : entries) {
+        if (!ProfileDocument::isValidSectionName(entry.section) ||
+            !ProfileDocument::isValidKey(entry.key) ||
+            !ProfileDocument::isValidValue(entry.value)) {
+            return false;
+        }
+    }
+    if (entries.isEmpty())
+        return true;
+    const ProfileBytes file = readProfileBytes(path);
+    if (file.status == ProfileBytes::Status::Unreadable)
+        return false;
+    ProfileDocument document(file.bytes);
+    for (const ProfileEntry &entry : entries) {
+        if (!document.setValue(entry.section, entry.key, entry.value))
+            return false;
+    }
+    const QByteArray bytes = document.toBytes();
+    if (file.status == ProfileBytes::Status::Read && bytes == file.bytes)
+        return true;
+    return replaceProfileBytes(path, bytes);
+}
+
 } // namespace os

@@ -7,6 +7,7 @@
 // and CR LF, LF or CR are accepted when read. Names match as ProfileDocument describes.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -45,5 +46,18 @@ ProfileSection readProfileSection(const QString &path, const QString &section);
 // (see ProfileDocument::setValue), the file cannot be read, or the write or rename fails.
 bool writeProfileString(const QString &path, const QString &section, const QString &key,
                         const QString &value);
+
+struct ProfileEntry
+{
+    QString section;
+    QString key;
+    QString value;
+};
+
+// Writes the entries in order, as that many writeProfileString calls would, and replaces the file
+// once: the bytes stored are the same, without a disk write per key. All or nothing: false, and
+// the file unchanged, when any entry is refused, the file cannot be read, or the write or rename
+// fails. No entries: true, and a missing file stays missing.
+bool writeProfileStrings(const QString &path, const QList<ProfileEntry> &entries);
 
 } // namespace os

@@ -287,4 +287,69 @@ TEST_F(ProfileFileTest, WriteKeepsTheFilePermissions)
     EXPECT_EQ(os::readProfileString(file, "A", "x"), "2");
 }
 
+TEST_F(ProfileFileTest, BatchWriteStoresTheBytesOfOneWriteAfterTheOther)
+{
+    const QList<os::ProfileEntry> entries = {
+        {"A", "x", "2"},       // replaced in place
+        {"a", "new", "3"},     // after the section's last entry, whatever its spelling
+        {" B ", " y ", " 4 "}, // blanks around the names and the value
+        {"C", "z", ""},        // a new section at the end, with an empty value
+        {"C", "Z", "5"},       // the key just added, replaced
+        {"A", "x", "Jürgen"},  // the same key twice: the last one stands
+    };
+    const QByteArray starts[] = {
+        QByteArray(),
+        "[A]\r\nx=1\r\n",
+        "\xEF\xBB\xBF; note\n[A]\nname=M\xFC"
+        "ller\rx=1\n\n[B]\ny=\xE4\n[A]\nlast=1",
+        "[B]\r\n\r\n\r\ny\r\n[A]\r\nx=\"1\"\r\n[B]\r\ny=0\r\n",
+    };
+    for (const QByteArray &start : starts) {
+        SCOPED_TRACE(start.toStdString());
+        const QString oneByOne = write(start, "single.ini");
+        const QString together = write(start, "batch.ini");
+        for (const os::ProfileEntry &entry : entries)
+            ASSERT_TRUE(os::writeProfileString(oneByOne, entry.section, entry.key, entry.value));
+        ASSERT_TRUE(os::writeProfileStrings(together, entries));
+        EXPECT_EQ(contents("batch.ini"), contents("single.ini"));
+    }
+    // A missing file is created.
+    for (const os::ProfileEntry &entry : entries)
+        ASSERT_TRUE(
+            os::writeProfileString(path("single-new.ini"), entry.section, entry.key, entry.value));
+    ASSERT_TRUE(os::writeProfileStrings(path("batch-new.ini"), entries));
+    EXPECT_EQ(contents("batch-new.ini"), contents("single-new.ini"));
+}
+
+TEST_F(ProfileFileTest, BatchWriteIsAllOrNothing)
+{
+    const QByteArray original = "[A]\r\nx=1\r\n";
+    const QString file = write(original);
+    const os::ProfileEntry refused[] = {
+        {"A", "x", "1\r\n[Evil]\r\ny=2"},
+        {"A", "x", QString("1") + QChar(0) + "2"},
+        {"A\r\n[B", "x", "1"},
+        {" ", "x", "1"},
+        {"A", "x=y", "1"},
+        {"A", "; note", "1"},
+        {"A", "[B]", "1"},
+    };
+    for (const os::ProfileEntry &entry : refused) {
+        SCOPED_TRACE((entry.section + '/' + entry.key).toStdString());
+        EXPECT_FALSE(os::writeProfileStrings(file, {{"A", "x", "2"}, entry, {"B", "y", "3"}}));
+        EXPECT_EQ(contents(), original);
+        EXPECT_FALSE(os::writeProfileStrings(path("new.ini"), {{"A", "x", "2"}, entry}));
+        EXPECT_FALSE(QFile::exists(path("new.ini")));
+    }
+
+    ASSERT_TRUE(QDir(folder.path()).mkdir("sub.ini"));
+    EXPECT_FALSE(os::writeProfileStrings(path("sub.ini"), {{"A", "x", "1"}}));
+    EXPECT_FALSE(os::writeProfileStrings(path("missing/a.ini"), {{"A", "x", "1"}}));
+
+    // Nothing to write creates nothing.
+    EXPECT_TRUE(os::writeProfileStrings(path("empty.ini"), {}));
+    EXPECT_FALSE(QFile::exists(path("empty.ini")));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"test.ini"});
+}
+
 } // namespace
