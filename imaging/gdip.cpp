@@ -1,6 +1,8 @@
 // imaging: the GDI+-style layer on the imaging engine.
 #include "imaging/gdip.h"
 
+#include "common/files.h"
+
 #include "common/language.h"
 #include "platform/forms/message_box_codes.h"
 #include "platform/forms/services.h"
@@ -8,7 +10,6 @@
 #include "platform/gfx/image_file.h"
 #include "platform/gfx/startup.h"
 
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
@@ -33,12 +34,11 @@ std::string localPath(const QString &fileName)
 }
 
 // A missing name counts as missing as well as a folder.
+// A folder counts as existing, so reading it fails with the box every other unreadable file
+// shows; only a name that is not there at all stays silent.
 bool isExistingFile(const QString &fileName)
 {
-    if (fileName.isEmpty())
-        return false;
-    const QFileInfo info(fileName);
-    return info.exists() && !info.isDir();
+    return FileExists(fileName);
 }
 
 // The engine's pixels become the picture's without a copy; the QImage frees them.

@@ -185,15 +185,16 @@ TEST_F(GdipTest, GetImageSizeReadsTheHeaderAndLeavesValuesOnFailure)
     QDir(folder.path()).mkdir("folder.png");
     width = height = 5;
     EXPECT_FALSE(GdipGetImageSize(path("missing.png"), width, height));
-    EXPECT_FALSE(GdipGetImageSize(path("folder.png"), width, height));
     EXPECT_FALSE(GdipGetImageSize(QString(), width, height));
     EXPECT_TRUE(services->messageBoxes.isEmpty()) << "a missing file shows nothing";
 
+    EXPECT_FALSE(GdipGetImageSize(path("folder.png"), width, height));
     EXPECT_FALSE(GdipGetImageSize(writeFile("text.png", "hello"), width, height));
     EXPECT_FALSE(GdipGetImageSize(writeFile("cut.jpg", "\xFF\xD8\xFF\xE0\x00"), width, height));
     EXPECT_EQ(width, 5);
     EXPECT_EQ(height, 5);
-    EXPECT_EQ(boxPrompts(), QStringList({"Unknown Image Format. GDI+ Error:13\n" + path("text.png"),
+    EXPECT_EQ(boxPrompts(), QStringList({"Access Denied. GDI+ Error:12\n" + path("folder.png"),
+                                         "Unknown Image Format. GDI+ Error:13\n" + path("text.png"),
                                          "Generic Error. GDI+ Error:1\n" + path("cut.jpg")}));
 
     // Quiet: the caller reports the failure itself.
@@ -341,8 +342,11 @@ TEST_F(GdipTest, LoadPictureFileGivesABitmapPictureThatOutlivesTheEngine)
     EXPECT_TRUE(GdipLoadPictureFile(path("missing.png")).isNull());
     EXPECT_TRUE(services->messageBoxes.isEmpty());
     EXPECT_TRUE(GdipLoadPictureFile(writeFile("x.gif", "GIF89a")).isNull());
-    ASSERT_EQ(services->messageBoxes.size(), 1);
+    QDir(folder.path()).mkdir("folder.jpg");
+    EXPECT_TRUE(GdipLoadPictureFile(path("folder.jpg")).isNull());
+    ASSERT_EQ(services->messageBoxes.size(), 2);
     EXPECT_TRUE(services->messageBoxes[0].prompt.endsWith("\n" + path("x.gif")));
+    EXPECT_EQ(services->messageBoxes[1].prompt, "Access Denied. GDI+ Error:12\n" + path("folder.jpg"));
 }
 
 // ---- saving ------------------------------------------------------------------------------
