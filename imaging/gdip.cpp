@@ -257,6 +257,37 @@ forms::Picture LoadPictureGdip(const QString &fileName)
     return picture;
 }
 
+forms::Picture LoadPictureGdipForDisplay(const QString &fileName,
+                                         const std::function<QSize(QSize fileSize)> &shownSize,
+                                         QSize &fileSize)
+{
+    if (!isExistingFile(fileName))
+        return {};
+    const bool wasStarted = GdipIsStarted();
+    if (!wasStarted)
+        GdipInit();
+    // A header that cannot be read asks for the whole picture: the load then shows the box for
+    // the file as LoadPictureGdip would.
+    gfx::DecodeRequest request;
+    int ownWidth = 0, ownHeight = 0;
+    if (gfx::readImageFileSize(localPath(fileName), &ownWidth, &ownHeight) == gfx::Status::Ok) {
+        const QSize shown = shownSize(QSize(ownWidth, ownHeight));
+        if (shown.width() > 0 && shown.height() > 0)
+            request = {shown.width(), shown.height()};
+    }
+    gfx::DecodedImage image;
+    forms::Picture picture;
+    if (GdipCheckFileStatus(code(gfx::loadImageFile(localPath(fileName), request, &image)),
+                            fileName) == 0) {
+        picture = pictureFromImage(std::move(image.pixels));
+        if (!picture.isNull())
+            fileSize = QSize(image.width, image.height);
+    }
+    if (!wasStarted)
+        GdipTerminate();
+    return picture;
+}
+
 bool GdipGetEncoderClsid(const QString &mimeType, gfx::Encoder &encoder)
 {
     std::vector<gfx::EncoderInfo> encoders;

@@ -11,9 +11,11 @@
 #include "platform/forms/surface.h"
 #include "platform/gfx/encoders.h"
 
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 // Start and shut-down.
@@ -61,6 +63,14 @@ bool GdipDrawFileResized(const QString &fileName, forms::Surface &surface, float
 forms::Picture GdipLoadPictureFile(const QString &fileName);
 // Starts the engine for this load when it is not running, and leaves it as it found it.
 forms::Picture LoadPictureGdip(const QString &fileName);
+// LoadPictureGdip for a picture that is shown smaller than it is: shownSize answers, for the
+// file's own size, the size the picture will be shown at, and a JPEG then arrives reduced by its
+// DCT scaling to no less than that (other formats, and a shown size that is empty, arrive whole).
+// fileSize receives the file's own size, which the picture may be smaller than; it is left
+// alone when nothing was loaded.
+forms::Picture LoadPictureGdipForDisplay(const QString &fileName,
+                                         const std::function<QSize(QSize fileSize)> &shownSize,
+                                         QSize &fileSize);
 
 // Encoding.
 // The encoder for a MIME type compared without regard to case; the encoder is written only when

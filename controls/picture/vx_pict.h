@@ -21,6 +21,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -222,8 +223,12 @@ public:
     void setPicture(const forms::Picture &picture);
     forms::Picture PictureOrg() const;
     Q_INVOKABLE bool ResizeCurrentImage(int32_t width, int32_t height);
+    // The file's own size, also while only a reduced decode of it is held.
     int32_t PictureWidth() const;
     int32_t PictureHeight() const;
+    // The pixels the control holds of its picture: fewer than PictureWidth x PictureHeight while
+    // a JPEG shown smaller than it is waits for its full decode (see ensureFullPicture).
+    QSize heldPictureSize() const;
     bool DoEventsOnLoadPicture() const { return doEventsOnLoadPicture_; }
     void setDoEventsOnLoadPicture(bool doEvents);
     bool SetFocusOnShow() const { return setFocusOnShow_; }
@@ -380,7 +385,18 @@ private:
     void LoadPictureFromB64(const QByteArray &buffer);
     void Timer1_Timer();
     void setWorkingPicture(const forms::Picture &picture);
+    // The working picture with all its pixels: reading it ends a reduced hold first.
     forms::Picture workingPicture() const;
+    bool hasWorkingPicture() const;
+    // Decodes the held file in full when only a reduced decode of it is held; everything that
+    // uses the picture's pixels at their own size calls it (through workingPicture).
+    void ensureFullPicture() const;
+    // What the shown picture gets at its current size: the reduced decode while it has at least
+    // as many pixels as are shown, else the full picture.
+    forms::Picture pictureForDisplay() const;
+    // The size a file of fileSize pixels will be shown at, as far as a reduced decode may serve
+    // it; empty when the display needs all of the file's pixels.
+    QSize reducedDecodeSize(QSize fileSize) const;
 
     // Operations (vx_pict_operations.cpp).
     bool ApplyPictureOperation(const QString &fileName);
@@ -486,6 +502,16 @@ private:
     int16_t nameTextDirection_ = 0;
     int32_t ctlUseLng_ = 1;
     QString captionNamesEntry_;
+
+    // A JPEG shown smaller than it is, held as decoded at a reduced DCT scale with the working
+    // picture empty until something needs the full picture. Empty pixels: no such hold.
+    struct ReducedHold
+    {
+        QString fileName;
+        QSize fileSize;
+        forms::Picture pixels;
+    };
+    mutable ReducedHold reduced_;
 
     // The deferred load: "" when no request is pending.
     QString pendingFileName_;

@@ -119,12 +119,12 @@ void VxPict::ShowPicture()
 {
     cont_->setVisible(false);
     pct_->setVisible(false);
-    if (workingPicture().isNull())
+    if (!hasWorkingPicture())
         return;
     CalcPictureDisplaySize();
     PositionPicture();
     SetPictureToolTip();
-    img_->setPicture(workingPicture());
+    img_->setPicture(pictureForDisplay());
     ShowPictureFrameLines();
     if (showPictureName_) {
         PrintRotatedText(*cont_, fileName_, nameTextDirection_, u"Arial"_s, 8, 0, false);

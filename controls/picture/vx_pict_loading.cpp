@@ -1,6 +1,7 @@
 // controls/picture: how VxPict receives its picture: a file at once or on the deferred-load
 // timer, Base64 text from a file or a buffer, a picture handed in, or the current picture
 // stretched to a new size.
+#include "controls/picture/display_size.h"
 #include "controls/picture/vx_pict.h"
 
 #include "common/files.h"
@@ -17,6 +18,9 @@
 #include "platform/forms/timer.h"
 
 #include <QPointer>
+
+#include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -61,12 +65,62 @@ int32_t elapsedSince(uint32_t start)
 
 forms::Picture VxPict::workingPicture() const
 {
+    ensureFullPicture();
     return imgTmp_->Picture();
 }
 
 void VxPict::setWorkingPicture(const forms::Picture &picture)
 {
+    reduced_ = {};
     imgTmp_->setPicture(picture);
+}
+
+bool VxPict::hasWorkingPicture() const
+{
+    return !reduced_.pixels.isNull() || !imgTmp_->Picture().isNull();
+}
+
+void VxPict::ensureFullPicture() const
+{
+    if (reduced_.pixels.isNull())
+        return;
+    // Taken out first: the load may show a box, and a call from there finds nothing to do.
+    const ReducedHold hold = std::exchange(reduced_, {});
+    forms::Picture full = LoadPictureGdip(hold.fileName);
+    // A file that went or broke since keeps what was read of it rather than no picture at all.
+    if (full.isNull())
+        full = hold.pixels;
+    imgTmp_->setPicture(full);
+    if (img_->Picture().handle() == hold.pixels.handle())
+        img_->setPicture(full);
+}
+
+forms::Picture VxPict::pictureForDisplay() const
+{
+    const forms::Picture &pixels = reduced_.pixels;
+    if (!pixels.isNull() && img_->Stretch() && std::ceil(img_->Width()) <= pixels.width() &&
+        std::ceil(img_->Height()) <= pixels.height())
+        return pixels;
+    return workingPicture();
+}
+
+QSize VxPict::reducedDecodeSize(QSize fileSize) const
+{
+    const std::optional<PictureDisplaySize> size =
+        previewDisplaySize(previewSize_, fileSize.width(), fileSize.height(), mWidth_, mHeight_,
+                           pictureOffset_, thumbnailHeight_, zoomfaktor_);
+    // At its natural size, or at a size the mode leaves as it was, every pixel is shown.
+    if (!size || !size->stretch || size->width <= 0 || size->height <= 0 ||
+        size->width >= fileSize.width() || size->height >= fileSize.height())
+        return {};
+    return QSize(int(std::ceil(size->width)), int(std::ceil(size->height)));
+}
+
+QSize VxPict::heldPictureSize() const
+{
+    if (!reduced_.pixels.isNull())
+        return reduced_.pixels.image().size();
+    return imgTmp_->Picture().image().size();
 }
 
 void VxPict::setFileName(const QString &fileName)
@@ -114,8 +168,19 @@ bool VxPict::LoadPictureFile(const QString &name)
     setWorkingPicture(forms::Picture());
     if (!FileExists(name))
         return false;
-    setWorkingPicture(LoadPictureGdip(name));
-    return !workingPicture().isNull();
+    // An operation works on every pixel: a reduced decode would only be read twice.
+    if (pictureOperationStyle_ != 0) {
+        setWorkingPicture(LoadPictureGdip(name));
+        return hasWorkingPicture();
+    }
+    QSize fileSize;
+    const forms::Picture picture = LoadPictureGdipForDisplay(
+        name, [this](QSize size) { return reducedDecodeSize(size); }, fileSize);
+    if (!picture.isNull() && picture.image().size() != fileSize)
+        reduced_ = {name, fileSize, picture};
+    else
+        setWorkingPicture(picture);
+    return hasWorkingPicture();
 }
 
 void VxPict::CLS()
@@ -228,12 +293,16 @@ bool VxPict::ResizeCurrentImage(int32_t width, int32_t height)
 
 int32_t VxPict::PictureWidth() const
 {
-    return workingPicture().width();
+    if (!reduced_.pixels.isNull())
+        return reduced_.fileSize.width();
+    return imgTmp_->Picture().width();
 }
 
 int32_t VxPict::PictureHeight() const
 {
-    return workingPicture().height();
+    if (!reduced_.pixels.isNull())
+        return reduced_.fileSize.height();
+    return imgTmp_->Picture().height();
 }
 
 void VxPict::setDoEventsOnLoadPicture(bool doEvents)

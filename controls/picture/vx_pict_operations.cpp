@@ -49,6 +49,7 @@ bool VxPict::ApplyPictureOperation(const QString &fileName)
     if (pictureOperationStyle_ != 0) {
         if (!BeforePictureOperation.raise() || !self)
             return false;
+        ensureFullPicture();
         if (imgOrg_->Picture().isNull())
             imgOrg_->setPicture(workingPicture());
         if (pictureOperationStyle_ != maskColorOperation) {
@@ -168,8 +169,8 @@ void VxPict::DisplayOrgPicture()
 
 void VxPict::DisplayColPicture()
 {
-    if (!workingPicture().isNull())
-        img_->setPicture(workingPicture());
+    if (hasWorkingPicture())
+        img_->setPicture(pictureForDisplay());
 }
 
 void VxPict::FilterParamSet(int32_t index, int32_t value)

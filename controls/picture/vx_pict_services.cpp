@@ -32,21 +32,21 @@ int32_t roundToInt(double value)
 
 void VxPict::SetPictureToolTip()
 {
-    const forms::Picture picture = workingPicture();
-    const QString size = u"%1x%2"_s.arg(picture.width()).arg(picture.height());
+    const bool hasPicture = hasWorkingPicture();
+    const QString size = u"%1x%2"_s.arg(PictureWidth()).arg(PictureHeight());
     switch (showPictureToolTip_) {
     case 0:
         img_->setToolTipText(QString());
         break;
     case 1:
-        if (!picture.isNull())
+        if (hasPicture)
             img_->setToolTipText(size);
         break;
     case 2:
         img_->setToolTipText(fileName_);
         break;
     case 3:
-        img_->setToolTipText(picture.isNull() ? fileName_ : fileName_ + u" - "_s + size);
+        img_->setToolTipText(hasPicture ? fileName_ + u" - "_s + size : fileName_);
         break;
     default:
         img_->setToolTipText(QString());
@@ -116,6 +116,8 @@ int16_t VxPict::GetColorAverage(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
 void VxPict::CopyToClip()
 {
     forms::services().clearClipboard();
+    // A shown reduced decode gives way to the full picture, which the clipboard gets.
+    ensureFullPicture();
     const forms::Picture shown = img_->Picture();
     if (!shown.isNull())
         forms::services().setClipboardImage(shown.image());

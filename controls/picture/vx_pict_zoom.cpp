@@ -18,9 +18,9 @@ constexpr int16_t freeZoomMode = 12;
 
 void VxPict::CalcPictureDisplaySize()
 {
-    const forms::Picture picture = workingPicture();
-    const int32_t width = picture.width();
-    const int32_t height = picture.height();
+    // The file's own size, also when a reduced decode of it is shown.
+    const int32_t width = PictureWidth();
+    const int32_t height = PictureHeight();
     const std::optional<PictureDisplaySize> size =
         previewDisplaySize(previewSize_, width, height, mWidth_, mHeight_, pictureOffset_,
                            thumbnailHeight_, zoomfaktor_);
