@@ -160,3 +160,9 @@ void DecodeAhead::keepOnly(const QStringList &sources)
     std::erase_if(entries_,
                   [&sources](const Entry &entry) { return !sources.contains(entry.source); });
 }
+
+void DecodeAhead::waitForRunning()
+{
+    for (Entry &entry : entries_)
+        entry.result.wait();
+}

@@ -64,6 +64,8 @@ public:
     void discard(const QString &source);
     // Drops every decode of a source not named (the list was reordered meanwhile).
     void keepOnly(const QStringList &sources);
+    // Waits until no decode runs any more; the finished ones stay held.
+    void waitForRunning();
 
     int held() const { return int(entries_.size()); }
     // Decodes drawn, and decodes dropped at their turn because file or request had changed.
