@@ -113,6 +113,10 @@ TEST_F(DecodeAheadBatchTest, WritesAndReportsTheSameAsOnePictureAfterTheOther)
     ASSERT_TRUE(writeWholeFile(sourceFolder + "/kaputt.jpg", "\xFF\xD8\xFF\xDB\x00\x05\x01\x02"));
     sources.append(sourceFolder + "/kaputt.jpg");
     sources.append(sourceFolder + "/fehlt.jpg");
+    // Its header reads, its data ends early.
+    const QString cut = addSource("abgeschnitten.jpg", 640, 480, "JPG");
+    const QByteArray whole = readWholeFile(cut);
+    ASSERT_TRUE(writeWholeFile(cut, whole.left(whole.size() / 3)));
     addSource("p99.jpg", 800, 600, "JPG");
 
     const Run sequential = runBatch(0);
@@ -123,9 +127,10 @@ TEST_F(DecodeAheadBatchTest, WritesAndReportsTheSameAsOnePictureAfterTheOther)
         EXPECT_TRUE(ahead.targets.value(name) == sequential.targets.value(name)) << name.toStdString();
     EXPECT_EQ(sequential.targets.size(), 17);
     EXPECT_EQ(sequential.used, 0);
-    // Every drawn picture but the first comes from a worker.
+    // Every drawn picture but the first comes from a worker; the cut one failed there and was
+    // read again at its turn, to fail with the same lines.
     EXPECT_EQ(ahead.used, 15);
-    EXPECT_EQ(ahead.dropped, 0);
+    EXPECT_EQ(ahead.dropped, 1);
 }
 
 TEST_F(DecodeAheadBatchTest, AStepTwoValueChangedDuringTheBatchDropsTheDecodesMadeBefore)
