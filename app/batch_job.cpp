@@ -61,7 +61,7 @@ bool BatchJob::RunBatchConversion()
     // The workers hold their own engine start-up, so the restarts between pictures do not pull
     // the engine from under a running decode.
     if (picturesAhead_ > 0)
-        decodeAhead_ = std::make_unique<DecodeAhead>(picturesAhead_);
+        decodeAhead_ = std::make_unique<DecodeAhead>(picturesAhead_ + 1); // with the current one
     conversion_.setDecodeAhead(decodeAhead_.get());
     const ImageResult result = runBatchLoop(count, parameters);
     conversion_.setDecodeAhead(nullptr);
