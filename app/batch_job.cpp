@@ -1,5 +1,7 @@
 #include "app/batch_job.h"
 
+#include "app/configuration.h"
+#include "app/decode_ahead.h"
 #include "app/picture_conversion.h"
 #include "app/status_sink.h"
 #include "app/target_file.h"
@@ -36,6 +38,8 @@ BatchJob::BatchJob(BatchHost &host, StatusSink &sink, PictureConversion &convers
     , restartEngine_(GdipRestart)
 {}
 
+BatchJob::~BatchJob() = default;
+
 bool BatchJob::RunBatchConversion()
 {
     restartEngine_();
@@ -54,7 +58,17 @@ bool BatchJob::RunBatchConversion()
         sources.append(host_.sourcePath(index));
     targets_.setSources(sources);
     conversion_.setBatchTargets(&targets_);
+    // The workers hold their own engine start-up, so the restarts between pictures do not pull
+    // the engine from under a running decode.
+    if (picturesAhead_ > 0)
+        decodeAhead_ = std::make_unique<DecodeAhead>(picturesAhead_ + 1); // with the current one
+    conversion_.setDecodeAhead(decodeAhead_.get());
     const ImageResult result = runBatchLoop(count, parameters);
+    conversion_.setDecodeAhead(nullptr);
+    decodesUsed_ = decodeAhead_ ? decodeAhead_->used() : 0;
+    decodesDropped_ = decodeAhead_ ? decodeAhead_->dropped() : 0;
+    // Waits for the decodes still running: none outlives the batch, stopped or not.
+    decodeAhead_.reset();
     conversion_.setBatchTargets(nullptr);
     if (result == ImageResult::WindowGone)
         return false;
@@ -114,9 +128,13 @@ BatchJob::ImageResult BatchJob::convertImage(int32_t index, const BatchParameter
         return ImageResult::WindowGone;
 
     const ImageParameters image = host_.readImageParameters();
+    startDecodesAhead(index, parameters, image);
     const bool ok =
         conversion_.ConvertPicture(source, target, image.width, image.height, image.widthUnit,
                                    image.heightUnit, parameters.mode, parameters.formatLetter);
+    // A conversion that did not draw left its decode unused.
+    if (decodeAhead_)
+        decodeAhead_->discard(source);
     const ConversionOutcome outcome = conversion_.lastOutcome();
     if (ok && (outcome == ConversionOutcome::Converted || outcome == ConversionOutcome::Copied))
         finishWrittenImage(source, target, parameters, image, sourceDate);
@@ -124,6 +142,24 @@ BatchJob::ImageResult BatchJob::convertImage(int32_t index, const BatchParameter
         sink_.AddStatusLine(QStringLiteral("Fehler beim Verarbeiten des Bildes"), StatusKindError,
                             QString());
     return ImageResult::Done;
+}
+
+void BatchJob::startDecodesAhead(int32_t index, const BatchParameters &parameters,
+                                 const ImageParameters &image)
+{
+    if (!decodeAhead_)
+        return;
+    // The values as they are now; a picture whose values differ at its turn drops the decode.
+    const DecodeAheadParameters ahead{image.width,      image.height,    image.widthUnit,
+                                      image.heightUnit, parameters.mode,
+                                      ReadConversionQuality(iniFile_).interpolation};
+    const int32_t count = host_.sourceCount();
+    QStringList upcoming;
+    for (int32_t next = index + 1; next <= count && next <= index + picturesAhead_; ++next)
+        upcoming.append(host_.sourcePath(next));
+    decodeAhead_->keepOnly(upcoming + QStringList{host_.sourcePath(index)});
+    for (const QString &next : upcoming)
+        decodeAhead_->start(next, ahead);
 }
 
 void BatchJob::finishWrittenImage(const QString &source, const QString &target,

@@ -12,7 +12,9 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
+class DecodeAhead;
 class PictureConversion;
 class StatusSink;
 
@@ -77,10 +79,20 @@ class BatchJob
 public:
     // conversion reports into the same sink.
     BatchJob(BatchHost &host, StatusSink &sink, PictureConversion &conversion, QString iniFile);
+    ~BatchJob();
 
     // How the imaging engine is restarted: at the start, before every 15th image and at the end.
     // Tests count the calls.
     void setEngineRestart(std::function<bool()> restart) { restartEngine_ = std::move(restart); }
+
+    // How many of the next pictures are read and decoded on worker threads while the current one
+    // is converted (2 unless set); 0 converts one picture after the other. What the batch writes
+    // and shows is the same either way.
+    void setPicturesAhead(int count) { picturesAhead_ = count; }
+    // The decodes of the last batch that were drawn, and those dropped at their picture's turn
+    // because the file or the step-2 values had changed.
+    int decodesUsedAhead() const { return decodesUsed_; }
+    int decodesDroppedAhead() const { return decodesDropped_; }
 
     // The whole batch, from the first status line to the reset of caption, preview and progress.
     // False only when the window went during a yield (nothing was touched after that).
@@ -90,6 +102,8 @@ private:
     enum class ImageResult { Done, Stopped, WindowGone };
     ImageResult runBatchLoop(int32_t count, const BatchParameters &parameters);
     ImageResult convertImage(int32_t index, const BatchParameters &parameters);
+    void startDecodesAhead(int32_t index, const BatchParameters &parameters,
+                           const ImageParameters &image);
     void finishWrittenImage(const QString &source, const QString &target,
                             const BatchParameters &parameters, const ImageParameters &image,
                             const QDateTime &sourceDate);
@@ -101,4 +115,8 @@ private:
     QString iniFile_;
     std::function<bool()> restartEngine_;
     BatchTargets targets_;
+    int picturesAhead_ = 2;
+    std::unique_ptr<DecodeAhead> decodeAhead_;
+    int decodesUsed_ = 0;
+    int decodesDropped_ = 0;
 };

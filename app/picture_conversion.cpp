@@ -2,6 +2,7 @@
 
 #include "app/batch_targets.h"
 #include "app/configuration.h"
+#include "app/decode_ahead.h"
 #include "app/status_sink.h"
 #include "app/target_file.h"
 #include "app/target_paths.h"
@@ -14,6 +15,8 @@
 #include "platform/base/number.h"
 
 #include <QStringList>
+
+#include <optional>
 
 namespace {
 
@@ -156,9 +159,25 @@ bool PictureConversion::ConvertPicture(const QString &fnsrc, const QString &fnds
     const int32_t edge = -1;
     // A source whose header reads but whose data is damaged is not drawn: saving the cleared
     // surface would pass a blank picture off as the converted image.
-    if (!GdipDrawFileResized(fnsrc, pTmp_, float(targetWidth) + 2.0f, float(targetHeight) + 2.0f,
-                             quality.interpolation, quality.smoothing, quality.pixelOffset,
-                             quality.compositingQuality, 0, edge, edge, GdipFileErrors::Quiet)) {
+    const float drawnWidth = float(targetWidth) + 2.0f;
+    const float drawnHeight = float(targetHeight) + 2.0f;
+    std::optional<gfx::DecodedImage> decoded;
+    gfx::DecodeRequest request;
+    if (decodeAhead_) {
+        request = GdipDecodeRequest(quality.interpolation, drawnWidth, drawnHeight);
+        decoded = decodeAhead_->take(fnsrc, request);
+    }
+    const bool drawn =
+        decoded ? GdipDrawImageResized(*decoded, request, pTmp_, drawnWidth, drawnHeight,
+                                       quality.interpolation, quality.smoothing,
+                                       quality.pixelOffset, quality.compositingQuality, 0, edge,
+                                       edge)
+                : GdipDrawFileResized(fnsrc, pTmp_, drawnWidth, drawnHeight,
+                                      quality.interpolation, quality.smoothing,
+                                      quality.pixelOffset, quality.compositingQuality, 0, edge,
+                                      edge, GdipFileErrors::Quiet);
+    decoded.reset(); // not kept through the save
+    if (!drawn) {
         addError(QStringLiteral("Ungültiges Dateiformat (") + GetExtension(fnsrc) + u')');
         return false;
     }

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class BatchTargets;
+class DecodeAhead;
 class StatusSink;
 
 // How the last conversion ended; the batch decides on deleting the source and on file dates
@@ -45,6 +46,10 @@ public:
 
     // While a batch runs: the files its targets must not replace. Null outside a batch.
     void setBatchTargets(const BatchTargets *targets) { batchTargets_ = targets; }
+    // While a batch runs: pictures decoded before their turn. A drawn conversion takes the
+    // source's decode from here when it fits and reads the file itself otherwise. Null: always
+    // reads the file.
+    void setDecodeAhead(DecodeAhead *decodeAhead) { decodeAhead_ = decodeAhead; }
 
     // Converts fnsrc into fndst (whose folders exist). wd and hg are pixels or percent by wu and
     // hu, typ is the ResizeMode, picfmt "J" (JPEG) or "P" (PNG), either case. True only when the
@@ -72,6 +77,7 @@ private:
     StatusSink &sink_;
     ConversionSettings settings_;
     const BatchTargets *batchTargets_ = nullptr;
+    DecodeAhead *decodeAhead_ = nullptr;
     forms::Surface pTmp_;
     ConversionOutcome outcome_ = ConversionOutcome::None;
 };

@@ -192,10 +192,19 @@ bool GdipGetImageSize(const QString &fileName, int32_t &width, int32_t &height,
     return true;
 }
 
-bool GdipDrawFileResized(const QString &fileName, forms::Surface &surface, float width,
-                         float height, int32_t interpolation, int32_t smoothing,
-                         int32_t pixelOffset, int32_t compositingQuality, int32_t compositingMode,
-                         const int32_t &x, const int32_t &y, GdipFileErrors errors)
+namespace {
+
+bool sameRequest(const gfx::DecodeRequest &left, const gfx::DecodeRequest &right)
+{
+    return left.minimumWidth == right.minimumWidth && left.minimumHeight == right.minimumHeight;
+}
+
+// Both drawings, from a file and from an image decoded before: load() receives the decode the
+// drawing needs and gives the image to draw, or null after it reported why there is none.
+template <typename Load>
+bool drawResized(forms::Surface &surface, float width, float height, int32_t interpolation,
+                 int32_t smoothing, int32_t pixelOffset, int32_t compositingQuality,
+                 int32_t compositingMode, const int32_t &x, const int32_t &y, Load &&load)
 {
     // The engine draws premultiplied ARGB32; a surface holding another format is drawn through
     // a converted copy and converted back.
@@ -219,20 +228,68 @@ bool GdipDrawFileResized(const QString &fileName, forms::Surface &surface, float
     GdipCheckStatus(code(graphics->setCompositingQuality(compositingQuality)));
     GdipCheckStatus(code(graphics->setCompositingMode(compositingMode)));
 
-    gfx::DecodedImage image;
-    const gfx::DecodeRequest request = decodeRequestFor(*graphics, width, height);
-    if (GdipCheckFileStatus(code(gfx::loadImageFile(localPath(fileName), request, &image)),
-                            fileName, errors) != 0)
+    const gfx::DecodedImage *image = load(decodeRequestFor(*graphics, width, height));
+    if (image == nullptr)
         return false;
 
-    const float drawnWidth = width == -1 ? float(image.width) : width;
-    const float drawnHeight = height == -1 ? float(image.height) : height;
+    const float drawnWidth = width == -1 ? float(image->width) : width;
+    const float drawnHeight = height == -1 ? float(image->height) : height;
     const bool drawn = GdipCheckStatus(code(graphics->drawImage(
-                           image.pixels.view(), float(x), float(y), drawnWidth, drawnHeight))) == 0;
+                           image->pixels.view(), float(x), float(y), drawnWidth, drawnHeight))) == 0;
     graphics.reset();
     if (converted)
         store = working.convertToFormat(format);
     return drawn;
+}
+
+} // namespace
+
+bool GdipDrawFileResized(const QString &fileName, forms::Surface &surface, float width,
+                         float height, int32_t interpolation, int32_t smoothing,
+                         int32_t pixelOffset, int32_t compositingQuality, int32_t compositingMode,
+                         const int32_t &x, const int32_t &y, GdipFileErrors errors)
+{
+    gfx::DecodedImage image;
+    return drawResized(surface, width, height, interpolation, smoothing, pixelOffset,
+                       compositingQuality, compositingMode, x, y,
+                       [&](const gfx::DecodeRequest &request) -> const gfx::DecodedImage * {
+                           if (GdipCheckFileStatus(
+                                   code(gfx::loadImageFile(localPath(fileName), request, &image)),
+                                   fileName, errors) != 0)
+                               return nullptr;
+                           return &image;
+                       });
+}
+
+gfx::DecodeRequest GdipDecodeRequest(int32_t interpolation, float width, float height)
+{
+    // The drawing's own rule, asked of a graphics on one pixel set up as the drawing sets it up.
+    uint32_t pixel = 0;
+    const gfx::PixelView view{reinterpret_cast<uint8_t *>(&pixel), 1, 1, ptrdiff_t(4)};
+    std::unique_ptr<gfx::Graphics> graphics;
+    if (gfx::Graphics::create(view, &graphics) != gfx::Status::Ok)
+        return {};
+    graphics->setInterpolationMode(interpolation);
+    return decodeRequestFor(*graphics, width, height);
+}
+
+int32_t GdipDecodeFile(const QString &fileName, const gfx::DecodeRequest &request,
+                       gfx::DecodedImage &image)
+{
+    return code(gfx::loadImageFile(localPath(fileName), request, &image));
+}
+
+bool GdipDrawImageResized(const gfx::DecodedImage &image, const gfx::DecodeRequest &decodedWith,
+                          forms::Surface &surface, float width, float height,
+                          int32_t interpolation, int32_t smoothing, int32_t pixelOffset,
+                          int32_t compositingQuality, int32_t compositingMode, const int32_t &x,
+                          const int32_t &y)
+{
+    return drawResized(surface, width, height, interpolation, smoothing, pixelOffset,
+                       compositingQuality, compositingMode, x, y,
+                       [&](const gfx::DecodeRequest &request) -> const gfx::DecodedImage * {
+                           return sameRequest(request, decodedWith) ? &image : nullptr;
+                       });
 }
 
 forms::Picture GdipLoadPictureFile(const QString &fileName)

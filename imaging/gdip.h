@@ -10,6 +10,7 @@
 #include "platform/forms/picture.h"
 #include "platform/forms/surface.h"
 #include "platform/gfx/encoders.h"
+#include "platform/gfx/image_file.h"
 
 #include <QSize>
 #include <QString>
@@ -58,6 +59,22 @@ bool GdipDrawFileResized(const QString &fileName, forms::Surface &surface, float
                          int32_t pixelOffset, int32_t compositingQuality, int32_t compositingMode,
                          const int32_t &x, const int32_t &y,
                          GdipFileErrors errors = GdipFileErrors::ShowBox);
+// The same drawing in two steps, for a caller that decodes a file before its turn (on another
+// thread). The decode a drawing of width x height with the interpolation needs: a JPEG may
+// arrive reduced to no less than that size. Needs the engine started.
+gfx::DecodeRequest GdipDecodeRequest(int32_t interpolation, float width, float height);
+// Decodes the file as the drawing would; safe on any thread that holds its own engine start-up,
+// and never shows a box. The engine's status code.
+int32_t GdipDecodeFile(const QString &fileName, const gfx::DecodeRequest &request,
+                       gfx::DecodedImage &image);
+// Draws an image decoded with `decodedWith` exactly as GdipDrawFileResized draws its file, with
+// the same status boxes. False, without drawing, when `decodedWith` is not the request this
+// drawing needs (the caller then draws the file).
+bool GdipDrawImageResized(const gfx::DecodedImage &image, const gfx::DecodeRequest &decodedWith,
+                          forms::Surface &surface, float width, float height,
+                          int32_t interpolation, int32_t smoothing, int32_t pixelOffset,
+                          int32_t compositingQuality, int32_t compositingMode, const int32_t &x,
+                          const int32_t &y);
 // A null picture for a missing file (no box) or a file that cannot be loaded (after the box
 // naming it).
 forms::Picture GdipLoadPictureFile(const QString &fileName);

@@ -433,3 +433,87 @@ TEST_F(GdipTest, EncoderLookupIgnoresCase)
 }
 
 } // namespace
+
+// ---- drawing an image decoded before -----------------------------------------------------------
+
+class GdipDecodedDrawTest : public GdipTest
+{
+protected:
+    QString saveJpeg(const QString &name, int width, int height) const
+    {
+        QImage image(width, height, QImage::Format_RGB32);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                image.setPixel(x, y, qRgb((x * 7) ^ y, (y * 3) & 255, (x + y) & 255));
+        EXPECT_TRUE(image.save(path(name), "JPEG", 90));
+        return path(name);
+    }
+};
+
+TEST_F(GdipDecodedDrawTest, DrawsExactlyWhatTheFileDrawingDraws)
+{
+    ASSERT_TRUE(GdipInit());
+    const QString jpeg = saveJpeg("a.jpg", 640, 480);
+    const QString png = savePng("a.png", numberedImage(13, 11));
+    struct Case
+    {
+        QString file;
+        QSize surface;
+        int32_t interpolation;
+        QImage::Format format;
+        bool reduced; // whether the decode comes smaller than the file
+    };
+    const Case cases[] = {
+        {jpeg, {100, 75}, 7, QImage::Format_ARGB32_Premultiplied, true},
+        {jpeg, {100, 75}, 6, QImage::Format_RGB32, true},
+        {jpeg, {100, 75}, 5, QImage::Format_ARGB32_Premultiplied, false},
+        {jpeg, {600, 450}, 7, QImage::Format_ARGB32_Premultiplied, false},
+        {png, {5, 4}, 7, QImage::Format_ARGB32_Premultiplied, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file.toStdString() + " interpolation " + std::to_string(c.interpolation));
+        const float width = float(c.surface.width()) + 2, height = float(c.surface.height()) + 2;
+        const int32_t edge = -1;
+        forms::Surface fromFile(c.surface, qRgb(192, 192, 192));
+        fromFile.image() = fromFile.image().convertToFormat(c.format);
+        forms::Surface fromImage(c.surface);
+        fromImage.image() = fromFile.image().copy();
+        ASSERT_TRUE(GdipDrawFileResized(c.file, fromFile, width, height, c.interpolation, 4, 2, 2,
+                                        0, edge, edge));
+
+        const gfx::DecodeRequest request = GdipDecodeRequest(c.interpolation, width, height);
+        gfx::DecodedImage decoded;
+        ASSERT_EQ(GdipDecodeFile(c.file, request, decoded), 0);
+        EXPECT_EQ(decoded.pixels.width() < decoded.width, c.reduced);
+        ASSERT_TRUE(GdipDrawImageResized(decoded, request, fromImage, width, height,
+                                         c.interpolation, 4, 2, 2, 0, edge, edge));
+        EXPECT_EQ(fromImage.image().format(), c.format);
+        EXPECT_TRUE(fromImage.image() == fromFile.image());
+    }
+    EXPECT_TRUE(services->messageBoxes.isEmpty());
+}
+
+TEST_F(GdipDecodedDrawTest, RefusesADecodeMadeForAnotherDrawing)
+{
+    ASSERT_TRUE(GdipInit());
+    const QString jpeg = saveJpeg("a.jpg", 640, 480);
+    const QRgb grey = qRgb(192, 192, 192);
+    // Decoded for a drawing twice as large: more pixels than this drawing asks for, so not its
+    // result.
+    const gfx::DecodeRequest larger = GdipDecodeRequest(7, 202, 152);
+    gfx::DecodedImage decoded;
+    ASSERT_EQ(GdipDecodeFile(jpeg, larger, decoded), 0);
+    forms::Surface surface(QSize(100, 75), grey);
+    EXPECT_FALSE(GdipDrawImageResized(decoded, larger, surface, 102, 77, 7, 4, 2, 2, 0, 0, 0));
+    EXPECT_EQ(surface.image().pixel(50, 40), grey);
+    EXPECT_TRUE(services->messageBoxes.isEmpty());
+}
+
+TEST_F(GdipDecodedDrawTest, DecodingReportsTheStatusWithoutABox)
+{
+    ASSERT_TRUE(GdipInit());
+    gfx::DecodedImage decoded;
+    EXPECT_EQ(GdipDecodeFile(path("missing.jpg"), {}, decoded), 10);
+    EXPECT_EQ(GdipDecodeFile(writeFile("bad.jpg", "\xFF\xD8\xFF\xDB\x00\x05\x01"), {}, decoded), 1);
+    EXPECT_TRUE(services->messageBoxes.isEmpty());
+}
