@@ -1,4 +1,5 @@
 // vxresize: the batch image resizer. Starts the form runtime with the main window.
+#include "app/process_memory.h"
 #include "app/window/main_window.h"
 #include "app/window/program_controls.h"
 #include "platform/forms/german_translations.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char *argv[])
 {
+    ShareOneHeapArena();
     QApplication app(argc, argv);
     forms::installGermanTranslations(app);
     RegisterProgramControls();

@@ -8,6 +8,7 @@
 // and not from when the window got round to seeing it.
 //
 //   vx_bench_program <source folder> <target folder>
+#include "app/process_memory.h"
 #include "app/window/main_window.h"
 #include "app/window/program_controls.h"
 #include "controls/lineinput/vx_line_in.h"
@@ -240,6 +241,7 @@ int main(int argc, char **argv)
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    ShareOneHeapArena();
     QApplication application(argc, argv);
     forms::installGermanTranslations(application);
     RegisterProgramControls();
