@@ -35,5 +35,9 @@ public:
     forms::ListView *listView() const { return lvStat_; }
 
 private:
+    void fitColumnAfterAdding(forms::ListItem *row);
+
     QPointer<forms::ListView> lvStat_;
+    // The room the column had at its last fit; -1 before the first.
+    int fittedSpace_ = -1;
 };

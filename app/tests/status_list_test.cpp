@@ -1,5 +1,6 @@
 #include "app/status_list.h"
 
+#include "common/list_helpers.h"
 #include "platform/forms/column_header.h"
 #include "platform/forms/form.h"
 #include "platform/forms/image_list.h"
@@ -78,6 +79,31 @@ TEST_F(StatusListTest, AListThatWentTakesNoMoreLines)
     list.AddStatusLine("nach dem Schließen", 4, "");
     list.InitStatusListColumns();
     EXPECT_EQ(list.listView(), nullptr);
+}
+
+TEST_F(StatusListTest, TheColumnAlwaysHasTheWidthOfAFullFit)
+{
+    // Shown and sized, so the scroll bar comes once the lines fill the list.
+    form.resize(400, 300);
+    lvStat->setWidth(4500);
+    lvStat->setHeight(2250);
+    form.show();
+    list.InitStatusListColumns();
+    for (int line = 1; line <= 120; ++line) {
+        SCOPED_TRACE(line);
+        QString text = QStringLiteral("Zeile %1").arg(line);
+        if (line % 37 == 0)
+            text += QString(line, u'w'); // now and then a line wider than the list
+        list.AddStatusLine(text, 4, QString());
+        const int kept = lvStat->columnWidth(0);
+        AutoSizeColumns(lvStat, -1, forms::ListViewStyle::FitContentsAndTitle);
+        ASSERT_EQ(lvStat->columnWidth(0), kept);
+    }
+    list.Clear();
+    list.AddStatusLine("kurz", 4, QString());
+    const int kept = lvStat->columnWidth(0);
+    AutoSizeColumns(lvStat, -1, forms::ListViewStyle::FitContentsAndTitle);
+    EXPECT_EQ(lvStat->columnWidth(0), kept) << "a cleared list fits its first line anew";
 }
 
 } // namespace

@@ -465,6 +465,18 @@ void ListView::widenColumnsFor(ListItem *item)
     }
 }
 
+int ListView::itemWidth(ListItem *item, int column) const
+{
+    if (!item || item->listView() != this || column < 0 || column >= columns_.Count())
+        return 0;
+    return listTree(tree_)->cellWidth(item->row(), column);
+}
+
+int ListView::columnSpace() const
+{
+    return listTree(tree_)->columnSpace();
+}
+
 int ListView::columnWidth(int column) const
 {
     if (column < 0 || column >= columns_.Count())

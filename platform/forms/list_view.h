@@ -149,6 +149,10 @@ public:
     // the last column fill what the others leave: a list that grows row by row shows each value
     // whole before its columns are fitted again.
     void widenColumnsFor(ListItem *item);
+    // The width the item's cell needs in a zero-based column (text and icon), in pixels.
+    int itemWidth(ListItem *item, int column) const;
+    // The width the columns have without a horizontal scroll bar.
+    int columnSpace() const;
     int selectedCount() const;
 
     // Design data: the plain properties, SmallIcons / Icons as the names of image lists of the
