@@ -232,4 +232,38 @@ TEST_F(PersistenceTest, RoundTripThroughAFormFile)
     EXPECT_EQ(forms::saveForm(loaded), forms::saveForm(*form));
 }
 
+
+// The bag as its form file keeps it: one key per line, in the bag's own (sorted) order, with
+// the JSON type and value, so a changed key, type or default shows as a changed line.
+std::string bagText(const forms::PropertyBag &bag)
+{
+    return QJsonDocument(bag.toJson()).toJson(QJsonDocument::Indented).toStdString();
+}
+
+// What a newly placed VxCont writes, taken from the code before its properties were gathered
+// in one place; an init default that disagrees with the write default shows here as a new key.
+constexpr const char *newContainerBag = R"({
+    "RasterFaktor": 1.7000000476837158,
+    "SeperatorOffset": 5
+}
+)";
+
+TEST_F(VxContTest, NewInstanceWritesTheKnownBagAndReadsItBackUnchanged)
+{
+    forms::PropertyBag written;
+    cont->writeProperties(written);
+    EXPECT_EQ(bagText(written), newContainerBag);
+
+    // Read into an instance that never ran its new-instance defaults, as the form loader does:
+    // every absent key takes the read default, which must be the write default again.
+    auto *restored = qobject_cast<VxCont *>(forms::createControl(
+        QStringLiteral("VxCont"), nullptr, form.get(), QStringLiteral("restored")));
+    ASSERT_TRUE(restored);
+    restored->Move(0, 0, 200 * twips, 100 * twips);
+    restored->readProperties(written);
+    forms::PropertyBag rewritten;
+    restored->writeProperties(rewritten);
+    EXPECT_EQ(bagText(rewritten), bagText(written));
+}
+
 } // namespace

@@ -252,4 +252,63 @@ TEST_F(LinePersistence, ButtonGlyphsAndTheMaskColour)
     }
 }
 
+
+// The bag as its form file keeps it: one key per line, in the bag's own (sorted) order, with
+// the JSON type and value, so a changed key, type or default shows as a changed line.
+std::string bagText(const forms::PropertyBag &bag)
+{
+    return QJsonDocument(bag.toJson()).toJson(QJsonDocument::Indented).toStdString();
+}
+
+// What a newly placed VxLineIn writes, taken from the code before its properties were gathered
+// in one place; an init default that disagrees with the write default shows here as a new key.
+constexpr const char *newLineInBag = R"({
+    "ButtonFont": {
+        "Bold": false,
+        "Italic": false,
+        "Name": "DejaVu Sans",
+        "Size": 8.25,
+        "Strikethrough": false,
+        "Underline": false
+    },
+    "ButtonWidth": 26,
+    "Caption": "Label :",
+    "Font": {
+        "Bold": false,
+        "Italic": false,
+        "Name": "DejaVu Sans",
+        "Size": 8.25,
+        "Strikethrough": false,
+        "Underline": false
+    },
+    "LabelAlignment": 0,
+    "LabelFont": {
+        "Bold": false,
+        "Italic": false,
+        "Name": "DejaVu Sans",
+        "Size": 8.25,
+        "Strikethrough": false,
+        "Underline": false
+    }
+}
+)";
+
+TEST_F(LinePersistence, NewInstanceWritesTheKnownBagAndReadsItBackUnchanged)
+{
+    forms::PropertyBag written;
+    line->writeProperties(written);
+    EXPECT_EQ(bagText(written), newLineInBag);
+
+    // Read into an instance that never ran its new-instance defaults, as the form loader does:
+    // every absent key takes the read default, which must be the write default again.
+    auto *restored = qobject_cast<VxLineIn *>(forms::createControl(
+        QStringLiteral("VxLineIn"), nullptr, form.get(), QStringLiteral("restored")));
+    ASSERT_NE(restored, nullptr);
+    restored->Move(0, 0, 400 * 15, 300);
+    restored->readProperties(written);
+    forms::PropertyBag rewritten;
+    restored->writeProperties(rewritten);
+    EXPECT_EQ(bagText(rewritten), bagText(written));
+}
+
 } // namespace

@@ -161,4 +161,37 @@ TEST_F(Persistence, TerminateControlIsHarmlessTwice)
     delete viewer;
 }
 
+
+// The bag as its form file keeps it: one key per line, in the bag's own (sorted) order, with
+// the JSON type and value, so a changed key, type or default shows as a changed line.
+std::string bagText(const forms::PropertyBag &bag)
+{
+    return QJsonDocument(bag.toJson()).toJson(QJsonDocument::Indented).toStdString();
+}
+
+// What a newly placed VxPict writes, taken from the code before its properties were gathered
+// in one place; an init default that disagrees with the write default shows here as a new key.
+constexpr const char *newPictureBag = R"({
+}
+)";
+
+TEST_F(Persistence, NewInstanceWritesTheKnownBagAndReadsItBackUnchanged)
+{
+    VxPict *viewer = createViewer();
+    forms::PropertyBag written;
+    viewer->writeProperties(written);
+    EXPECT_EQ(bagText(written), newPictureBag);
+
+    // Read into an instance that never ran its new-instance defaults, as the form loader does:
+    // every absent key takes the read default, which must be the write default again.
+    auto *restored = qobject_cast<VxPict *>(
+        forms::createControl(QStringLiteral("VxPict"), &form, &form, QStringLiteral("restored")));
+    ASSERT_NE(restored, nullptr);
+    restored->Move(0, 0, 404 * 15.0, 304 * 15.0);
+    restored->readProperties(written);
+    forms::PropertyBag rewritten;
+    restored->writeProperties(rewritten);
+    EXPECT_EQ(bagText(rewritten), bagText(written));
+}
+
 } // namespace

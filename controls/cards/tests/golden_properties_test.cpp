@@ -1,0 +1,98 @@
+// What newly placed card controls write into their property bag, and that reading it back gives
+// the same bag: the stored keys, types and defaults as they were before the properties were
+// gathered in one place.
+#include "controls/cards/card_controls.h"
+#include "controls/cards/vx_act_ctrl.h"
+#include "controls/cards/vx_invisible_cont.h"
+#include "platform/forms/control_factory.h"
+#include "platform/forms/fake_services.h"
+#include "platform/forms/form.h"
+#include "platform/forms/property_bag.h"
+
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+namespace {
+
+// One key per line, in the bag's own (sorted) order, with the JSON type and value, so a
+// changed key, type or default shows as a changed line.
+std::string bagText(const forms::PropertyBag &bag)
+{
+    return QJsonDocument(bag.toJson()).toJson(QJsonDocument::Indented).toStdString();
+}
+
+constexpr const char *newCardManagerBag = R"({
+}
+)";
+
+constexpr const char *newCardBag = R"({
+}
+)";
+
+struct CardControlCase
+{
+    const char *type;
+    const char *expectedBag;
+};
+
+void PrintTo(const CardControlCase &testCase, std::ostream *stream)
+{
+    *stream << testCase.type;
+}
+
+class CardGoldenProperties : public ::testing::TestWithParam<CardControlCase>
+{
+protected:
+    static void SetUpTestSuite() { registerCardControls(); }
+
+    void SetUp() override
+    {
+        form = std::make_unique<forms::Form>();
+        form->setUserMode(false);
+        form->resize(800, 600);
+    }
+
+    // Created and placed as the form loader does it.
+    forms::UserControl *place(const QString &name)
+    {
+        auto *control = qobject_cast<forms::UserControl *>(
+            forms::createControl(QString::fromLatin1(GetParam().type), form.get(), form.get(), name));
+        if (control)
+            control->Move(60, 60, 3000, 2000);
+        return control;
+    }
+
+    forms::ScopedServices<forms::FakeServices> services;
+    std::unique_ptr<forms::Form> form;
+};
+
+TEST_P(CardGoldenProperties, NewInstanceWritesTheKnownBagAndReadsItBackUnchanged)
+{
+    forms::UserControl *created = place(QStringLiteral("created"));
+    ASSERT_NE(created, nullptr);
+    created->initializeNew();
+    forms::PropertyBag written;
+    created->writeProperties(written);
+    EXPECT_EQ(bagText(written), GetParam().expectedBag);
+
+    // Read into an instance that never ran its new-instance defaults: every absent key takes the
+    // read default, which must be the write default again.
+    forms::UserControl *restored = place(QStringLiteral("restored"));
+    ASSERT_NE(restored, nullptr);
+    restored->readProperties(written);
+    forms::PropertyBag rewritten;
+    restored->writeProperties(rewritten);
+    EXPECT_EQ(bagText(rewritten), bagText(written));
+}
+
+INSTANTIATE_TEST_SUITE_P(CardControls, CardGoldenProperties,
+                         ::testing::Values(CardControlCase{"VxActCtrl", newCardManagerBag},
+                                           CardControlCase{"VxInvisibleCont", newCardBag}),
+                         [](const auto &info) { return std::string(info.param.type); });
+
+} // namespace
