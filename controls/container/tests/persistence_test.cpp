@@ -14,6 +14,22 @@
 
 namespace {
 
+// Each stored key with the JSON type of its value, one a line, so that a renamed key or a
+// value stored as another type shows as a changed line.
+std::string keysAndTypes(const QJsonObject &bag)
+{
+    std::string text;
+    for (auto entry = bag.begin(); entry != bag.end(); ++entry) {
+        const char *type = entry->isBool()     ? "bool"
+                           : entry->isDouble() ? "number"
+                           : entry->isString() ? "string"
+                           : entry->isObject() ? "object"
+                                               : "other";
+        text += entry.key().toStdString() + ' ' + type + '\n';
+    }
+    return text;
+}
+
 class PersistenceTest : public VxContTest
 {
 protected:
@@ -212,6 +228,58 @@ TEST_F(PersistenceTest, RoundTripThroughAFormFile)
     const QJsonObject bag = bagOf(*cont).toJson();
     // Every entry but "FloodPercent" (0 in style 2, the default) differs from its default.
     EXPECT_EQ(bag.size(), 51) << QJsonDocument(bag).toJson().toStdString();
+    EXPECT_EQ(keysAndTypes(bag), R"(Alignment number
+AlignmentVertical number
+BackColor number
+BackStyle number
+BorderStyle number
+BorderWidth number
+CABorderColor number
+CABorderStyle bool
+CAColor number
+CTLUseLng number
+Caption string
+CaptionFrame string
+CaptionStored string
+CaptionText string
+ControlStyle number
+DesignIndexDisplayStyle number
+Enabled bool
+FloodBackImage object
+FloodBarType number
+FloodColor number
+FloodOffset number
+Font object
+FontFlood object
+FontFrame object
+FontText object
+ForeColor number
+ForeColorText number
+FrameForeColor number
+FrameInner bool
+FrameOuter bool
+FrameWidth number
+LightBorders bool
+Max number
+Min number
+OuterOffset number
+Picture object
+PictureBack object
+RasterDistance number
+RasterFaktor number
+SeperatorOffset number
+ShadowColor number
+ShadowOffset number
+ShadowSize number
+ShowBorderShape bool
+ToolTip string
+TopOffset number
+UseMnemonic bool
+Value number
+WindowColor number
+WordWrap bool
+WorkHeight number
+)");
 
     testing_support::TemporaryFiles files(QStringLiteral("panel.json"));
     const QString path = files.write(QJsonDocument(forms::saveForm(*form)).toJson());

@@ -17,6 +17,22 @@
 
 namespace {
 
+// Each stored key with the JSON type of its value, one a line, so that a renamed key or a
+// value stored as another type shows as a changed line.
+std::string keysAndTypes(const QJsonObject &bag)
+{
+    std::string text;
+    for (auto entry = bag.begin(); entry != bag.end(); ++entry) {
+        const char *type = entry->isBool()     ? "bool"
+                           : entry->isDouble() ? "number"
+                           : entry->isString() ? "string"
+                           : entry->isObject() ? "object"
+                                               : "other";
+        text += entry.key().toStdString() + ' ' + type + '\n';
+    }
+    return text;
+}
+
 class LinePersistence : public LineFixture
 {
 protected:
@@ -119,6 +135,64 @@ TEST_F(LinePersistence, AllPropertiesRoundTripThroughAFormFile)
 
     const QJsonObject stored = storedProperties();
     EXPECT_EQ(stored.size(), 57);
+    EXPECT_EQ(keysAndTypes(stored), R"(Alignment number
+AllowDDMultiFiles bool
+AppendOleDDFiles bool
+AutoAmbientChanges bool
+BackColor number
+ButtonBackColor number
+ButtonCaption string
+ButtonClickOnEnter bool
+ButtonFont object
+ButtonMaskColor number
+ButtonPicture object
+ButtonShow bool
+ButtonToolTip string
+ButtonUseMaskColor bool
+ButtonWidth number
+CTLUseLng number
+Caption string
+CheckboxShow bool
+ComboLines number
+ComboStyle number
+CommandStyle number
+ControlDistance number
+ControlStyle number
+DefaultFilename string
+DlgFileExtension string
+DlgFileType string
+DlgFolderNamesAsis bool
+DlgFolderStyle number
+DlgOpenCaption string
+DlgPathCaption string
+DlgSaveCaption string
+Enabled bool
+FixedBlockWidth number
+Font object
+ForeColor number
+GreyControl bool
+LabelAlignment number
+LabelFont object
+LabelForeColor number
+LabelToolTip string
+LabelWidth number
+LeftOffset number
+LinePicture object
+Locked bool
+MaxLength number
+PasswordChar string
+PictureType number
+ShowImage bool
+Text string
+TextBackColor number
+TextBoxStyle number
+TextForeColor number
+TextMask string
+TextToolTip string
+TopDistance number
+UseMnemonic bool
+Value bool
+)");
 
     forms::Form loaded;
     QJsonObject design = forms::saveForm(*form);

@@ -16,6 +16,22 @@ using picturetest::ViewerTest;
 
 namespace {
 
+// Each stored key with the JSON type of its value, one a line, so that a renamed key or a
+// value stored as another type shows as a changed line.
+std::string keysAndTypes(const QJsonObject &bag)
+{
+    std::string text;
+    for (auto entry = bag.begin(); entry != bag.end(); ++entry) {
+        const char *type = entry->isBool()     ? "bool"
+                           : entry->isDouble() ? "number"
+                           : entry->isString() ? "string"
+                           : entry->isObject() ? "object"
+                                               : "other";
+        text += entry.key().toStdString() + ' ' + type + '\n';
+    }
+    return text;
+}
+
 class Persistence : public ViewerTest
 {
 protected:
@@ -83,6 +99,28 @@ TEST_F(Persistence, RoundTripThroughAFormFile)
 
     const QJsonObject design = forms::saveForm(form);
     const QJsonObject stored = bagOf(design, u"pic"_s);
+    EXPECT_EQ(keysAndTypes(stored), R"(BackColor number
+BitmapEmbossGray bool
+BitmapModifyG number
+BitmapSourceColor number
+BorderStyle number
+BorderWidth number
+CTLUseLng number
+Caption string
+Font object
+ForeColor number
+FrameInner bool
+MaskColor number
+MultiplePictureOperations bool
+Picture object
+PictureAlignment number
+PictureNameTextColor number
+PictureOperationStyle number
+PreviewSize number
+ShowBorderShape bool
+ThumbnailHeight number
+Zoomfaktor number
+)");
     EXPECT_EQ(stored.value(u"Caption"_s).toString(), u"Vorschau"_s);
     EXPECT_FALSE(stored.contains(u"PictureOffset"_s));
 
