@@ -60,8 +60,8 @@ protected:
     // Created and placed as the form loader does it.
     forms::UserControl *place(const QString &name)
     {
-        auto *control = qobject_cast<forms::UserControl *>(
-            forms::createControl(QString::fromLatin1(GetParam().type), form.get(), form.get(), name));
+        auto *control = qobject_cast<forms::UserControl *>(forms::createControl(
+            QString::fromLatin1(GetParam().type), form.get(), form.get(), name));
         if (control)
             control->Move(60, 60, 3000, 2000);
         return control;
