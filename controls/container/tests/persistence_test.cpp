@@ -300,7 +300,6 @@ WorkHeight number
     EXPECT_EQ(forms::saveForm(loaded), forms::saveForm(*form));
 }
 
-
 // The bag as its form file keeps it: one key per line, in the bag's own (sorted) order, with
 // the JSON type and value, so a changed key, type or default shows as a changed line.
 std::string bagText(const forms::PropertyBag &bag)

@@ -326,7 +326,6 @@ TEST_F(LinePersistence, ButtonGlyphsAndTheMaskColour)
     }
 }
 
-
 // The bag as its form file keeps it: one key per line, in the bag's own (sorted) order, with
 // the JSON type and value, so a changed key, type or default shows as a changed line.
 std::string bagText(const forms::PropertyBag &bag)
