@@ -8,8 +8,8 @@
 #include "platform/forms/fake_services.h"
 #include "platform/forms/form.h"
 #include "platform/forms/property_bag.h"
+#include "platform/testing/property_bag_text.h"
 
-#include <QJsonDocument>
 
 #include <gtest/gtest.h>
 
@@ -18,13 +18,6 @@
 #include <string>
 
 namespace {
-
-// One key per line, in the bag's own (sorted) order, with the JSON type and value, so a
-// changed key, type or default shows as a changed line.
-std::string bagText(const forms::PropertyBag &bag)
-{
-    return QJsonDocument(bag.toJson()).toJson(QJsonDocument::Indented).toStdString();
-}
 
 constexpr const char *newCardManagerBag = R"({
 }
@@ -78,7 +71,7 @@ TEST_P(CardGoldenProperties, NewInstanceWritesTheKnownBagAndReadsItBackUnchanged
     created->initializeNew();
     forms::PropertyBag written;
     created->writeProperties(written);
-    EXPECT_EQ(bagText(written), GetParam().expectedBag);
+    EXPECT_EQ(testing_support::bagText(written), GetParam().expectedBag);
 
     // Read into an instance that never ran its new-instance defaults: every absent key takes the
     // read default, which must be the write default again.
@@ -87,7 +80,7 @@ TEST_P(CardGoldenProperties, NewInstanceWritesTheKnownBagAndReadsItBackUnchanged
     restored->readProperties(written);
     forms::PropertyBag rewritten;
     restored->writeProperties(rewritten);
-    EXPECT_EQ(bagText(rewritten), bagText(written));
+    EXPECT_EQ(testing_support::bagText(rewritten), testing_support::bagText(written));
 }
 
 INSTANTIATE_TEST_SUITE_P(CardControls, CardGoldenProperties,

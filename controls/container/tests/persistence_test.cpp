@@ -7,28 +7,13 @@
 #include "platform/forms/picture_box.h"
 #include "platform/forms/property_bag.h"
 #include "platform/forms/shape_control.h"
+#include "platform/testing/property_bag_text.h"
 #include "platform/testing/test_support.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
 namespace {
-
-// Each stored key with the JSON type of its value, one a line, so that a renamed key or a
-// value stored as another type shows as a changed line.
-std::string keysAndTypes(const QJsonObject &bag)
-{
-    std::string text;
-    for (auto entry = bag.begin(); entry != bag.end(); ++entry) {
-        const char *type = entry->isBool()     ? "bool"
-                           : entry->isDouble() ? "number"
-                           : entry->isString() ? "string"
-                           : entry->isObject() ? "object"
-                                               : "other";
-        text += entry.key().toStdString() + ' ' + type + '\n';
-    }
-    return text;
-}
 
 class PersistenceTest : public VxContTest
 {
@@ -228,7 +213,7 @@ TEST_F(PersistenceTest, RoundTripThroughAFormFile)
     const QJsonObject bag = bagOf(*cont).toJson();
     // Every entry but "FloodPercent" (0 in style 2, the default) differs from its default.
     EXPECT_EQ(bag.size(), 51) << QJsonDocument(bag).toJson().toStdString();
-    EXPECT_EQ(keysAndTypes(bag), R"(Alignment number
+    EXPECT_EQ(testing_support::keysAndTypes(bag), R"(Alignment number
 AlignmentVertical number
 BackColor number
 BackStyle number
@@ -300,13 +285,6 @@ WorkHeight number
     EXPECT_EQ(forms::saveForm(loaded), forms::saveForm(*form));
 }
 
-// The bag as its form file keeps it: one key per line, in the bag's own (sorted) order, with
-// the JSON type and value, so a changed key, type or default shows as a changed line.
-std::string bagText(const forms::PropertyBag &bag)
-{
-    return QJsonDocument(bag.toJson()).toJson(QJsonDocument::Indented).toStdString();
-}
-
 // What a newly placed VxCont writes, taken from the code before its properties were gathered
 // in one place; an init default that disagrees with the write default shows here as a new key.
 constexpr const char *newContainerBag = R"({
@@ -319,7 +297,7 @@ TEST_F(VxContTest, NewInstanceWritesTheKnownBagAndReadsItBackUnchanged)
 {
     forms::PropertyBag written;
     cont->writeProperties(written);
-    EXPECT_EQ(bagText(written), newContainerBag);
+    EXPECT_EQ(testing_support::bagText(written), newContainerBag);
 
     // Read into an instance that never ran its new-instance defaults, as the form loader does:
     // every absent key takes the read default, which must be the write default again.
@@ -330,7 +308,7 @@ TEST_F(VxContTest, NewInstanceWritesTheKnownBagAndReadsItBackUnchanged)
     restored->readProperties(written);
     forms::PropertyBag rewritten;
     restored->writeProperties(rewritten);
-    EXPECT_EQ(bagText(rewritten), bagText(written));
+    EXPECT_EQ(testing_support::bagText(rewritten), testing_support::bagText(written));
 }
 
 } // namespace

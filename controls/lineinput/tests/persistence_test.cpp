@@ -11,27 +11,12 @@
 #include "platform/forms/label.h"
 #include "platform/forms/property_bag.h"
 #include "platform/forms/text_box.h"
+#include "platform/testing/property_bag_text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 
 namespace {
-
-// Each stored key with the JSON type of its value, one a line, so that a renamed key or a
-// value stored as another type shows as a changed line.
-std::string keysAndTypes(const QJsonObject &bag)
-{
-    std::string text;
-    for (auto entry = bag.begin(); entry != bag.end(); ++entry) {
-        const char *type = entry->isBool()     ? "bool"
-                           : entry->isDouble() ? "number"
-                           : entry->isString() ? "string"
-                           : entry->isObject() ? "object"
-                                               : "other";
-        text += entry.key().toStdString() + ' ' + type + '\n';
-    }
-    return text;
-}
 
 class LinePersistence : public LineFixture
 {
@@ -135,7 +120,7 @@ TEST_F(LinePersistence, AllPropertiesRoundTripThroughAFormFile)
 
     const QJsonObject stored = storedProperties();
     EXPECT_EQ(stored.size(), 57);
-    EXPECT_EQ(keysAndTypes(stored), R"(Alignment number
+    EXPECT_EQ(testing_support::keysAndTypes(stored), R"(Alignment number
 AllowDDMultiFiles bool
 AppendOleDDFiles bool
 AutoAmbientChanges bool
@@ -326,13 +311,6 @@ TEST_F(LinePersistence, ButtonGlyphsAndTheMaskColour)
     }
 }
 
-// The bag as its form file keeps it: one key per line, in the bag's own (sorted) order, with
-// the JSON type and value, so a changed key, type or default shows as a changed line.
-std::string bagText(const forms::PropertyBag &bag)
-{
-    return QJsonDocument(bag.toJson()).toJson(QJsonDocument::Indented).toStdString();
-}
-
 // What a newly placed VxLineIn writes, taken from the code before its properties were gathered
 // in one place; an init default that disagrees with the write default shows here as a new key.
 constexpr const char *newLineInBag = R"({
@@ -370,7 +348,7 @@ TEST_F(LinePersistence, NewInstanceWritesTheKnownBagAndReadsItBackUnchanged)
 {
     forms::PropertyBag written;
     line->writeProperties(written);
-    EXPECT_EQ(bagText(written), newLineInBag);
+    EXPECT_EQ(testing_support::bagText(written), newLineInBag);
 
     // Read into an instance that never ran its new-instance defaults, as the form loader does:
     // every absent key takes the read default, which must be the write default again.
@@ -381,7 +359,7 @@ TEST_F(LinePersistence, NewInstanceWritesTheKnownBagAndReadsItBackUnchanged)
     restored->readProperties(written);
     forms::PropertyBag rewritten;
     restored->writeProperties(rewritten);
-    EXPECT_EQ(bagText(rewritten), bagText(written));
+    EXPECT_EQ(testing_support::bagText(rewritten), testing_support::bagText(written));
 }
 
 } // namespace

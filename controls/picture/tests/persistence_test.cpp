@@ -7,6 +7,7 @@
 #include "platform/forms/label.h"
 #include "platform/forms/property_bag.h"
 #include "platform/forms/shape_control.h"
+#include "platform/testing/property_bag_text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -15,22 +16,6 @@ using namespace Qt::StringLiterals;
 using picturetest::ViewerTest;
 
 namespace {
-
-// Each stored key with the JSON type of its value, one a line, so that a renamed key or a
-// value stored as another type shows as a changed line.
-std::string keysAndTypes(const QJsonObject &bag)
-{
-    std::string text;
-    for (auto entry = bag.begin(); entry != bag.end(); ++entry) {
-        const char *type = entry->isBool()     ? "bool"
-                           : entry->isDouble() ? "number"
-                           : entry->isString() ? "string"
-                           : entry->isObject() ? "object"
-                                               : "other";
-        text += entry.key().toStdString() + ' ' + type + '\n';
-    }
-    return text;
-}
 
 class Persistence : public ViewerTest
 {
@@ -99,7 +84,7 @@ TEST_F(Persistence, RoundTripThroughAFormFile)
 
     const QJsonObject design = forms::saveForm(form);
     const QJsonObject stored = bagOf(design, u"pic"_s);
-    EXPECT_EQ(keysAndTypes(stored), R"(BackColor number
+    EXPECT_EQ(testing_support::keysAndTypes(stored), R"(BackColor number
 BitmapEmbossGray bool
 BitmapModifyG number
 BitmapSourceColor number
@@ -199,13 +184,6 @@ TEST_F(Persistence, TerminateControlIsHarmlessTwice)
     delete viewer;
 }
 
-// The bag as its form file keeps it: one key per line, in the bag's own (sorted) order, with
-// the JSON type and value, so a changed key, type or default shows as a changed line.
-std::string bagText(const forms::PropertyBag &bag)
-{
-    return QJsonDocument(bag.toJson()).toJson(QJsonDocument::Indented).toStdString();
-}
-
 // What a newly placed VxPict writes, taken from the code before its properties were gathered
 // in one place; an init default that disagrees with the write default shows here as a new key.
 constexpr const char *newPictureBag = R"({
@@ -217,7 +195,7 @@ TEST_F(Persistence, NewInstanceWritesTheKnownBagAndReadsItBackUnchanged)
     VxPict *viewer = createViewer();
     forms::PropertyBag written;
     viewer->writeProperties(written);
-    EXPECT_EQ(bagText(written), newPictureBag);
+    EXPECT_EQ(testing_support::bagText(written), newPictureBag);
 
     // Read into an instance that never ran its new-instance defaults, as the form loader does:
     // every absent key takes the read default, which must be the write default again.
@@ -228,7 +206,7 @@ TEST_F(Persistence, NewInstanceWritesTheKnownBagAndReadsItBackUnchanged)
     restored->readProperties(written);
     forms::PropertyBag rewritten;
     restored->writeProperties(rewritten);
-    EXPECT_EQ(bagText(rewritten), bagText(written));
+    EXPECT_EQ(testing_support::bagText(rewritten), testing_support::bagText(written));
 }
 
 } // namespace
