@@ -135,8 +135,7 @@ BatchJob::ImageResult BatchJob::convertImage(int32_t index, const BatchParameter
     // A conversion that did not draw left its decode unused.
     if (decodeAhead_)
         decodeAhead_->discard(source);
-    const ConversionOutcome outcome = conversion_.lastOutcome();
-    if (ok && (outcome == ConversionOutcome::Converted || outcome == ConversionOutcome::Copied))
+    if (ok)
         finishWrittenImage(source, target, parameters, image, sourceDate);
     else
         sink_.AddStatusLine(QStringLiteral("Fehler beim Verarbeiten des Bildes"), StatusKindError,

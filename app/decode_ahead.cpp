@@ -40,11 +40,6 @@ private:
     bool started_ = false;
 };
 
-bool sameRequest(const gfx::DecodeRequest &left, const gfx::DecodeRequest &right)
-{
-    return left.minimumWidth == right.minimumWidth && left.minimumHeight == right.minimumHeight;
-}
-
 DecodeAhead::Result decodeOnWorker(const QString &source, const DecodeAheadParameters &parameters,
                                    const std::atomic<bool> &stopping)
 {
@@ -139,7 +134,7 @@ std::optional<gfx::DecodedImage> DecodeAhead::take(const QString &source,
         return std::nullopt;
     Result result = found->result.get();
     entries_.erase(found);
-    if (!result.decoded || !sameRequest(result.request, request) ||
+    if (!result.decoded || result.request != request ||
         !(StampOfFile(source) == result.stamp)) {
         ++dropped_;
         return std::nullopt;

@@ -2,14 +2,12 @@
 #include "imaging/gdip.h"
 
 #include "common/files.h"
-
 #include "common/language.h"
 #include "platform/forms/message_box_codes.h"
 #include "platform/forms/services.h"
 #include "platform/gfx/graphics.h"
 #include "platform/gfx/image_file.h"
 #include "platform/gfx/startup.h"
-
 
 #include <algorithm>
 #include <cmath>
@@ -33,7 +31,6 @@ std::string localPath(const QString &fileName)
     return fileName.toStdString();
 }
 
-// A missing name counts as missing as well as a folder.
 // A folder counts as existing, so reading it fails with the box every other unreadable file
 // shows; only a name that is not there at all stays silent.
 bool isExistingFile(const QString &fileName)
@@ -194,11 +191,6 @@ bool GdipGetImageSize(const QString &fileName, int32_t &width, int32_t &height,
 
 namespace {
 
-bool sameRequest(const gfx::DecodeRequest &left, const gfx::DecodeRequest &right)
-{
-    return left.minimumWidth == right.minimumWidth && left.minimumHeight == right.minimumHeight;
-}
-
 // Both drawings, from a file and from an image decoded before: load() receives the decode the
 // drawing needs and gives the image to draw, or null after it reported why there is none.
 template <typename Load>
@@ -288,30 +280,61 @@ bool GdipDrawImageResized(const gfx::DecodedImage &image, const gfx::DecodeReque
     return drawResized(surface, width, height, interpolation, smoothing, pixelOffset,
                        compositingQuality, compositingMode, x, y,
                        [&](const gfx::DecodeRequest &request) -> const gfx::DecodedImage * {
-                           return sameRequest(request, decodedWith) ? &image : nullptr;
+                           return request == decodedWith ? &image : nullptr;
                        });
 }
+
+namespace {
+
+// The picture decoded for the request; the file's own size goes to fileSize when it loaded.
+forms::Picture loadPictureFile(const QString &fileName, const gfx::DecodeRequest &request,
+                               QSize *fileSize)
+{
+    gfx::DecodedImage image;
+    if (GdipCheckFileStatus(code(gfx::loadImageFile(localPath(fileName), request, &image)),
+                            fileName) != 0)
+        return {};
+    forms::Picture picture = pictureFromImage(std::move(image.pixels));
+    if (fileSize && !picture.isNull())
+        *fileSize = QSize(image.width, image.height);
+    return picture;
+}
+
+// The engine for one load: started when it was not running, and stopped again afterwards.
+class EngineForOneLoad
+{
+public:
+    EngineForOneLoad()
+        : wasStarted_(GdipIsStarted())
+    {
+        if (!wasStarted_)
+            GdipInit();
+    }
+    ~EngineForOneLoad()
+    {
+        if (!wasStarted_)
+            GdipTerminate();
+    }
+    EngineForOneLoad(const EngineForOneLoad &) = delete;
+    EngineForOneLoad &operator=(const EngineForOneLoad &) = delete;
+
+private:
+    const bool wasStarted_;
+};
+
+} // namespace
 
 forms::Picture GdipLoadPictureFile(const QString &fileName)
 {
     if (!isExistingFile(fileName))
         return {};
-    gfx::DecodedImage image;
-    if (GdipCheckFileStatus(code(gfx::loadImageFile(localPath(fileName), {}, &image)), fileName) !=
-        0)
-        return {};
-    return pictureFromImage(std::move(image.pixels));
+    return loadPictureFile(fileName, {}, nullptr);
 }
 
 forms::Picture LoadPictureGdip(const QString &fileName)
 {
-    const bool wasStarted = GdipIsStarted();
-    if (!wasStarted)
-        GdipInit();
-    forms::Picture picture = GdipLoadPictureFile(fileName);
-    if (!wasStarted)
-        GdipTerminate();
-    return picture;
+    const EngineForOneLoad engine;
+    return GdipLoadPictureFile(fileName);
 }
 
 forms::Picture LoadPictureGdipForDisplay(const QString &fileName,
@@ -320,9 +343,7 @@ forms::Picture LoadPictureGdipForDisplay(const QString &fileName,
 {
     if (!isExistingFile(fileName))
         return {};
-    const bool wasStarted = GdipIsStarted();
-    if (!wasStarted)
-        GdipInit();
+    const EngineForOneLoad engine;
     // A header that cannot be read asks for the whole picture: the load then shows the box for
     // the file as LoadPictureGdip would.
     gfx::DecodeRequest request;
@@ -332,17 +353,7 @@ forms::Picture LoadPictureGdipForDisplay(const QString &fileName,
         if (shown.width() > 0 && shown.height() > 0)
             request = {shown.width(), shown.height()};
     }
-    gfx::DecodedImage image;
-    forms::Picture picture;
-    if (GdipCheckFileStatus(code(gfx::loadImageFile(localPath(fileName), request, &image)),
-                            fileName) == 0) {
-        picture = pictureFromImage(std::move(image.pixels));
-        if (!picture.isNull())
-            fileSize = QSize(image.width, image.height);
-    }
-    if (!wasStarted)
-        GdipTerminate();
-    return picture;
+    return loadPictureFile(fileName, request, &fileSize);
 }
 
 bool GdipGetEncoderClsid(const QString &mimeType, gfx::Encoder &encoder)

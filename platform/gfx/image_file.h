@@ -17,6 +17,8 @@ struct DecodeRequest
 {
     int minimumWidth = 0;
     int minimumHeight = 0;
+
+    bool operator==(const DecodeRequest &) const = default;
 };
 
 struct DecodedImage
