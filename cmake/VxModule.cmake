@@ -2,7 +2,7 @@
 #               [SOURCES <extra sources...>] [GERMAN_LOCALE_TESTS <gtest filter>])
 #
 # One folder is one static library made of the .cpp/.h files directly in it (plus SOURCES),
-# and, when tests/ holds sources, one GoogleTest executable registered with CTest under LABEL
+# and its tests/ folder one GoogleTest executable registered with CTest under LABEL
 # (see vx_add_test_executable).
 function(vx_add_module target)
     cmake_parse_arguments(ARG "" "LABEL;GERMAN_LOCALE_TESTS" "DEPENDS;TEST_DEPENDS;SOURCES"
@@ -10,27 +10,17 @@ function(vx_add_module target)
     file(GLOB module_sources CONFIGURE_DEPENDS
          ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h
          ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
-    # A module that has no sources yet still has to be a linkable library.
-    set(anchor ${CMAKE_CURRENT_BINARY_DIR}/${target}_anchor.cpp)
-    if(NOT EXISTS ${anchor})
-        file(WRITE ${anchor} "// Keeps an empty module linkable.\n")
-    endif()
-    add_library(${target} STATIC ${module_sources} ${ARG_SOURCES} ${anchor})
+    add_library(${target} STATIC ${module_sources} ${ARG_SOURCES})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC ${ARG_DEPENDS})
-
-    if(NOT VX_BUILD_TESTS)
-        return()
+    if(VX_BUILD_TESTS)
+        file(GLOB test_sources CONFIGURE_DEPENDS
+             ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h
+             ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.qrc)
+        vx_add_test_executable(${target}_tests LABEL ${ARG_LABEL} SOURCES ${test_sources}
+            LIBRARIES ${target} ${ARG_TEST_DEPENDS}
+            GERMAN_LOCALE_TESTS "${ARG_GERMAN_LOCALE_TESTS}")
     endif()
-    file(GLOB test_sources CONFIGURE_DEPENDS
-         ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.h
-         ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.qrc)
-    if(NOT test_sources)
-        return()
-    endif()
-    vx_add_test_executable(${target}_tests LABEL ${ARG_LABEL} SOURCES ${test_sources}
-        LIBRARIES ${target} ${ARG_TEST_DEPENDS}
-        GERMAN_LOCALE_TESTS "${ARG_GERMAN_LOCALE_TESTS}")
 endfunction()
 
 # Seconds before CTest stops a test run that hangs: several times the longest run under the

@@ -1,7 +1,7 @@
 // controls/container: the property page "Allgemein" of VxCont.
 #include "controls/container/cnt_prop.h"
 
-#include "controls/container/page_fields.h"
+#include "controls/frame/page_fields.h"
 #include "controls/frame/enumeration_names.h"
 #include "platform/forms/check_box.h"
 #include "platform/forms/combo_box.h"

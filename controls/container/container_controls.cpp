@@ -3,7 +3,7 @@
 
 #include "controls/container/cnt_prop.h"
 #include "controls/container/cnt_style.h"
-#include "controls/container/glb_style.h"
+#include "controls/frame/glb_style.h"
 #include "controls/container/vx_cont.h"
 #include "platform/forms/control_factory.h"
 #include "platform/forms/property_page_host.h"

@@ -1,7 +1,7 @@
 // controls/picture: VxPict's property pages.
 #include "controls/picture/vx_pict_pages.h"
 
-#include "controls/container/glb_style.h"
+#include "controls/frame/glb_style.h"
 #include "platform/forms/property_page_host.h"
 
 QList<forms::PropertyPage *> createVxPictPropertyPages()

@@ -4,6 +4,7 @@
 #include "platform/base/number.h"
 
 #include <QBuffer>
+#include <QJsonDocument>
 #include <QJsonValue>
 #include <QMetaProperty>
 #include <QObject>
@@ -11,6 +12,43 @@
 #include <cmath>
 
 namespace forms {
+
+namespace {
+
+QString logText(double number)
+{
+    return QString::number(number, 'g', 17);
+}
+
+QString logText(const QString &text)
+{
+    return u'"' + text + u'"';
+}
+
+QString logText(const Font &font)
+{
+    return QString::fromUtf8(QJsonDocument(font.toJson()).toJson(QJsonDocument::Compact));
+}
+
+QString logText(const Picture &picture)
+{
+    if (picture.isNull())
+        return QStringLiteral("none");
+    return QStringLiteral("%1x%2/%3")
+        .arg(picture.image().width())
+        .arg(picture.image().height())
+        .arg(int(picture.type()));
+}
+
+} // namespace
+
+void PropertyBag::noteAccess(const char *access, const char *type, const QString &name,
+                             const QString &details) const
+{
+    if (accessLog_)
+        accessLog_->append(QStringLiteral("%1 %2 %3 %4")
+                               .arg(QLatin1String(access), QLatin1String(type), name, details));
+}
 
 std::optional<double> PropertyBag::readNumber(const QString &name, double defaultValue) const
 {
@@ -26,18 +64,21 @@ std::optional<double> PropertyBag::readNumber(const QString &name, double defaul
 
 std::optional<int16_t> PropertyBag::readInt16(const QString &name, int16_t defaultValue) const
 {
+    noteAccess("read", "Int16", name, logText(defaultValue));
     const auto number = readNumber(name, defaultValue);
     return number ? base::toInt16(*number) : std::nullopt;
 }
 
 std::optional<int32_t> PropertyBag::readInt32(const QString &name, int32_t defaultValue) const
 {
+    noteAccess("read", "Int32", name, logText(defaultValue));
     const auto number = readNumber(name, defaultValue);
     return number ? base::toInt32(*number) : std::nullopt;
 }
 
 std::optional<bool> PropertyBag::readBool(const QString &name, bool defaultValue) const
 {
+    noteAccess("read", "Bool", name, logText(defaultValue));
     const QJsonValue value = values_.value(name);
     if (value.isUndefined())
         return defaultValue;
@@ -50,6 +91,7 @@ std::optional<bool> PropertyBag::readBool(const QString &name, bool defaultValue
 
 std::optional<float> PropertyBag::readFloat(const QString &name, double defaultValue) const
 {
+    noteAccess("read", "Float", name, logText(defaultValue));
     const auto number = readNumber(name, defaultValue);
     if (!number || !std::isfinite(*number) || std::fabs(*number) > 3.4028234663852886e38)
         return std::nullopt;
@@ -58,12 +100,14 @@ std::optional<float> PropertyBag::readFloat(const QString &name, double defaultV
 
 std::optional<double> PropertyBag::readDouble(const QString &name, double defaultValue) const
 {
+    noteAccess("read", "Double", name, logText(defaultValue));
     return readNumber(name, defaultValue);
 }
 
 std::optional<QString> PropertyBag::readString(const QString &name,
                                                const QString &defaultValue) const
 {
+    noteAccess("read", "String", name, logText(defaultValue));
     const QJsonValue value = values_.value(name);
     if (value.isUndefined())
         return defaultValue;
@@ -75,6 +119,7 @@ std::optional<QString> PropertyBag::readString(const QString &name,
 std::optional<base::OleColor> PropertyBag::readColor(const QString &name,
                                                      base::OleColor defaultValue) const
 {
+    noteAccess("read", "Color", name, logText(defaultValue));
     const auto number = readNumber(name, defaultValue);
     if (!number)
         return std::nullopt;
@@ -86,6 +131,7 @@ std::optional<base::OleColor> PropertyBag::readColor(const QString &name,
 
 std::optional<Font> PropertyBag::readFont(const QString &name, const Font &defaultValue) const
 {
+    noteAccess("read", "Font", name, logText(defaultValue));
     const QJsonValue value = values_.value(name);
     if (value.isUndefined())
         return defaultValue;
@@ -98,6 +144,7 @@ std::optional<Font> PropertyBag::readFont(const QString &name, const Font &defau
 
 std::optional<Picture> PropertyBag::readPicture(const QString &name) const
 {
+    noteAccess("read", "Picture", name, logText(Picture()));
     const QJsonValue value = values_.value(name);
     if (value.isUndefined())
         return Picture();
@@ -114,47 +161,56 @@ void PropertyBag::writeValue(const QString &name, const QJsonValue &value, bool 
 
 void PropertyBag::writeInt16(const QString &name, int16_t value, int16_t defaultValue)
 {
+    noteAccess("write", "Int16", name, logText(value) + u' ' + logText(defaultValue));
     writeValue(name, int(value), value == defaultValue);
 }
 
 void PropertyBag::writeInt32(const QString &name, int32_t value, int32_t defaultValue)
 {
+    noteAccess("write", "Int32", name, logText(value) + u' ' + logText(defaultValue));
     writeValue(name, qint64(value), value == defaultValue);
 }
 
 void PropertyBag::writeBool(const QString &name, bool value, bool defaultValue)
 {
+    noteAccess("write", "Bool", name, logText(value) + u' ' + logText(defaultValue));
     writeValue(name, value, value == defaultValue);
 }
 
 void PropertyBag::writeFloat(const QString &name, float value, double defaultValue)
 {
+    noteAccess("write", "Float", name, logText(value) + u' ' + logText(defaultValue));
     writeValue(name, double(value), double(value) == defaultValue);
 }
 
 void PropertyBag::writeDouble(const QString &name, double value, double defaultValue)
 {
+    noteAccess("write", "Double", name, logText(value) + u' ' + logText(defaultValue));
     writeValue(name, value, value == defaultValue);
 }
 
 void PropertyBag::writeString(const QString &name, const QString &value,
                               const QString &defaultValue)
 {
+    noteAccess("write", "String", name, logText(value) + u' ' + logText(defaultValue));
     writeValue(name, value, value == defaultValue);
 }
 
 void PropertyBag::writeColor(const QString &name, base::OleColor value, base::OleColor defaultValue)
 {
+    noteAccess("write", "Color", name, logText(value) + u' ' + logText(defaultValue));
     writeValue(name, qint64(value), value == defaultValue);
 }
 
 void PropertyBag::writeFont(const QString &name, const Font &value, const Font &defaultValue)
 {
+    noteAccess("write", "Font", name, logText(value) + u' ' + logText(defaultValue));
     writeValue(name, value.toJson(), value == defaultValue);
 }
 
 void PropertyBag::writePicture(const QString &name, const Picture &value)
 {
+    noteAccess("write", "Picture", name, logText(value) + u' ' + logText(Picture()));
     writeValue(name, pictureToJson(value), value.isNull());
 }
 

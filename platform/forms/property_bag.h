@@ -65,11 +65,20 @@ public:
     // the others land on a control that already has its final shape.
     QStringList applyTo(QObject *object) const;
 
+    // Every read and write after this call appends a line to log: "read <type> <name> <default>"
+    // or "write <type> <name> <value> <default>", so a test can hold the order, the stored types
+    // and the defaults of a control's procedures, which the stored values alone do not show.
+    // Null stops the log. The log must outlive the bag's use.
+    void setAccessLog(QStringList *log) { accessLog_ = log; }
+
 private:
+    void noteAccess(const char *access, const char *type, const QString &name,
+                    const QString &details) const;
     std::optional<double> readNumber(const QString &name, double defaultValue) const;
     void writeValue(const QString &name, const QJsonValue &value, bool isDefault);
 
     QJsonObject values_;
+    QStringList *accessLog_ = nullptr;
 };
 
 // Pictures as the bag stores them.

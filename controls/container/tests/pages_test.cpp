@@ -3,7 +3,7 @@
 
 #include "controls/container/cnt_prop.h"
 #include "controls/container/cnt_style.h"
-#include "controls/container/glb_style.h"
+#include "controls/frame/glb_style.h"
 #include "platform/forms/check_box.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/command_button.h"

@@ -2,7 +2,7 @@
 // properties by name, with the viewer's own ranges and messages.
 #include "picture_test_support.h"
 
-#include "controls/container/glb_style.h"
+#include "controls/frame/glb_style.h"
 #include "controls/picture/vx_pict_pages.h"
 #include "platform/forms/check_box.h"
 #include "platform/forms/combo_box.h"

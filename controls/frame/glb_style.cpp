@@ -1,7 +1,7 @@
-// controls/container: the property page "Rahmen".
-#include "controls/container/glb_style.h"
+// controls/frame: the property page "Rahmen".
+#include "controls/frame/glb_style.h"
 
-#include "controls/container/page_fields.h"
+#include "controls/frame/page_fields.h"
 #include "controls/frame/enumeration_names.h"
 #include "platform/forms/check_box.h"
 #include "platform/forms/combo_box.h"

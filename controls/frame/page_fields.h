@@ -1,4 +1,4 @@
-// controls/container: how the property pages of VxCont move values between their fields and the
+// controls/frame: how the property pages of VxCont move values between their fields and the
 // first selected control, by property name. A property the control lacks leaves the field as it
 // was; a value the property refuses (a text that is no number) changes nothing and the next
 // field follows.

@@ -1,5 +1,5 @@
-// controls/container: the field transfers of the VxCont property pages.
-#include "controls/container/page_fields.h"
+// controls/frame: the field transfers of the VxCont property pages.
+#include "controls/frame/page_fields.h"
 
 #include "platform/forms/check_box.h"
 #include "platform/forms/combo_box.h"

@@ -1,4 +1,4 @@
-// controls/container: the property page "Rahmen" for the frame of a control: border style,
+// controls/frame: the property page "Rahmen" for the frame of a control: border style,
 // rings, offsets and caption. It knows no control class: it edits the eleven frame properties
 // (BorderPageProperties) by name on the first selected control, so VxCont and VxPict both use it.
 #pragma once
