@@ -1,10 +1,11 @@
-// controls/frame: the field transfers of the VxCont property pages.
+// controls/frame: the field transfers of the property pages.
 #include "controls/frame/page_fields.h"
 
 #include "platform/forms/check_box.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/property_page.h"
 #include "platform/forms/text_box.h"
+#include "platform/forms/user_control.h"
 
 namespace page_fields {
 
@@ -52,6 +53,43 @@ bool applyList(const forms::ComboBox *field, QObject *control, const QString &pr
     if (index < 0)
         return false;
     return forms::writePropertyByName(control, property, QVariant::fromValue<short>(short(index)));
+}
+
+namespace {
+
+QString boundProperty(const forms::Control *field, const QObject *control)
+{
+    const auto *owner = qobject_cast<const forms::UserControl *>(control);
+    return owner ? owner->storedKeyOfPageField(field->Name()) : QString();
+}
+
+} // namespace
+
+void fill(forms::Control *field, const QObject *control)
+{
+    const QString property = boundProperty(field, control);
+    if (property.isEmpty())
+        return;
+    if (auto *text = qobject_cast<forms::TextBox *>(field))
+        fillText(text, control, property);
+    else if (auto *check = qobject_cast<forms::CheckBox *>(field))
+        fillCheck(check, control, property);
+    else if (auto *list = qobject_cast<forms::ComboBox *>(field))
+        fillList(list, control, property);
+}
+
+bool apply(const forms::Control *field, QObject *control)
+{
+    const QString property = boundProperty(field, control);
+    if (property.isEmpty())
+        return false;
+    if (const auto *text = qobject_cast<const forms::TextBox *>(field))
+        return applyText(text, control, property);
+    if (const auto *check = qobject_cast<const forms::CheckBox *>(field))
+        return applyCheck(check, control, property);
+    if (const auto *list = qobject_cast<const forms::ComboBox *>(field))
+        return applyList(list, control, property);
+    return false;
 }
 
 } // namespace page_fields

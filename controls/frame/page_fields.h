@@ -10,6 +10,7 @@ class QObject;
 
 namespace forms {
 class CheckBox;
+class Control;
 class ComboBox;
 class TextBox;
 } // namespace forms
@@ -30,5 +31,11 @@ bool applyText(const forms::TextBox *field, QObject *control, const QString &pro
 bool applyCheck(const forms::CheckBox *field, QObject *control, const QString &property);
 // The selected entry's index as a 16-bit integer; nothing when no entry is selected.
 bool applyList(const forms::ComboBox *field, QObject *control, const QString &property);
+
+// The same transfers for a field whose property the control's description of its stored
+// properties names (forms::UserControl::storedKeyOfPageField, by the field's name); the field's
+// kind (text box, check box, list) chooses the transfer. A field no entry names is left alone.
+void fill(forms::Control *field, const QObject *control);
+bool apply(const forms::Control *field, QObject *control);
 
 } // namespace page_fields

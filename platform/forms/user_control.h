@@ -103,6 +103,10 @@ public:
     base::OleColor ambientForeColor() const override { return ForeColor(); }
     forms::Font ambientFont() const override { return Font(); }
 
+    // The stored property a design-time page field (by its name) edits, as the control's
+    // description of its stored properties binds it; empty when none does.
+    virtual QString storedKeyOfPageField(const QString &) const { return {}; }
+
     // ControlContainer
     QWidget *childArea() const override;
     QObject *containerObject() override { return this; }
