@@ -115,6 +115,9 @@ TEST_F(InvisibleContainerTest, ResizeIsRaisedAndPropertiesRoundTrip)
 
     forms::PropertyBag defaults;
     VxInvisibleCont fresh(form.get(), "fresh");
+    // Constructed, the container already holds the defaults a new instance gets.
+    EXPECT_EQ(fresh.BorderColor(), 0x80000003u);
+    EXPECT_EQ(fresh.DrawStyle(), 2);
     fresh.initializeNew();
     fresh.writeProperties(defaults);
     EXPECT_TRUE(defaults.isEmpty());
