@@ -1,5 +1,5 @@
-// controls/cards: VxActCtrl's card lists, properties, lookups and persistence. Switching and
-// placing the cards is in vx_act_ctrl_switching.cpp.
+// controls/cards: VxActCtrl's card lists, properties and lookups. Switching and placing the cards
+// is in vx_act_ctrl_switching.cpp, the stored properties in vx_act_ctrl_stored_properties.cpp.
 #include "controls/cards/vx_act_ctrl.h"
 
 #include "controls/cards/card_face.h"
@@ -9,7 +9,6 @@
 #include "platform/base/number.h"
 #include "platform/forms/by_name.h"
 #include "platform/forms/picture_box.h"
-#include "platform/forms/property_bag.h"
 
 namespace {
 
@@ -30,6 +29,7 @@ VxActCtrl::VxActCtrl(forms::ControlContainer *container, const QString &name, in
     : forms::UserControl(container, name, index)
     , zDummy_(new forms::PictureBox(this, QStringLiteral("ZDummy")))
 {
+    storedProperties().initialiseAll(*this, Ambient());
     const forms::Picture face = cardManagerFacePicture();
     zDummy_->Move(0, 0, pixelsToUnitsX(face.width()), pixelsToUnitsY(face.height()));
     zDummy_->setPicture(face);
@@ -40,81 +40,6 @@ VxActCtrl::VxActCtrl(forms::ControlContainer *container, const QString &name, in
 VxActCtrl::~VxActCtrl()
 {
     TerminateControl();
-}
-
-void VxActCtrl::InitProperties()
-{
-    activeIndex_ = 0;
-    controlCount_ = 0;
-    ctlNames_.clear();
-    ctlDisplays_.clear();
-    ctlKeys_.clear();
-    ctlWidth_.clear();
-    ctlHeight_.clear();
-    parseCardLists();
-    cardInvisibleTop_ = defaultCardInvisibleTop;
-    cardInvisibleLeft_ = defaultCardInvisibleLeft;
-    cardOffset_ = defaultCardOffset;
-    containerTop_ = defaultContainerTop;
-    containerLeft_ = defaultContainerLeft;
-    containerWidth_ = 0;
-    containerHeight_ = 0;
-    InitializeControl();
-}
-
-void VxActCtrl::ReadProperties(const forms::PropertyBag &bag)
-{
-    // Restores the active index only: the host shows its first card itself.
-    if (const auto value = bag.readInt32("ActiveControl", 0))
-        activeIndex_ = *value;
-    if (const auto value = bag.readInt32("ControlCount", 0))
-        controlCount_ = *value;
-    if (const auto value = bag.readString("CTLNames", QString()))
-        ctlNames_ = *value;
-    if (const auto value = bag.readString("CTLDisplays", QString()))
-        ctlDisplays_ = *value;
-    if (const auto value = bag.readString("CTLKeys", QString()))
-        ctlKeys_ = *value;
-    if (const auto value = bag.readString("CTLWidth", QString()))
-        ctlWidth_ = *value;
-    if (const auto value = bag.readString("CTLHeight", QString()))
-        ctlHeight_ = *value;
-    parseCardLists();
-    if (const auto value = bag.readInt32("CardInvisibleTop", defaultCardInvisibleTop))
-        cardInvisibleTop_ = *value;
-    if (const auto value = bag.readInt32("CardInvisibleLeft", defaultCardInvisibleLeft))
-        cardInvisibleLeft_ = *value;
-    if (const auto value = bag.readInt32("CardOffset", defaultCardOffset))
-        cardOffset_ = *value;
-    if (const auto value = bag.readInt32("ContainerTop", defaultContainerTop))
-        containerTop_ = *value;
-    if (const auto value = bag.readInt32("ContainerLeft", defaultContainerLeft))
-        containerLeft_ = *value;
-    if (const auto value = bag.readInt32("ContainerWidth", 0))
-        containerWidth_ = *value;
-    if (const auto value = bag.readInt32("ContainerHeight", 0))
-        containerHeight_ = *value;
-    InitializeControl();
-}
-
-void VxActCtrl::WriteProperties(forms::PropertyBag &bag) const
-{
-    bag.writeInt32("ActiveControl", activeIndex_, 0);
-    bag.writeInt32("ControlCount", controlCount_, 0);
-    bag.writeString("CTLNames", ctlNames_, QString());
-    bag.writeString("CTLDisplays", ctlDisplays_, QString());
-    bag.writeString("CTLKeys", ctlKeys_, QString());
-    bag.writeString("CTLWidth", ctlWidth_, QString());
-    bag.writeString("CTLHeight", ctlHeight_, QString());
-    // Saving the design data brings the parsed lists in step with the texts, as a read would.
-    const_cast<VxActCtrl *>(this)->parseCardLists();
-    bag.writeInt32("CardInvisibleTop", cardInvisibleTop_, defaultCardInvisibleTop);
-    bag.writeInt32("CardInvisibleLeft", cardInvisibleLeft_, defaultCardInvisibleLeft);
-    bag.writeInt32("CardOffset", cardOffset_, defaultCardOffset);
-    bag.writeInt32("ContainerTop", containerTop_, defaultContainerTop);
-    bag.writeInt32("ContainerLeft", containerLeft_, defaultContainerLeft);
-    bag.writeInt32("ContainerWidth", containerWidth_, 0);
-    bag.writeInt32("ContainerHeight", containerHeight_, 0);
 }
 
 void VxActCtrl::UserControl_Resize()

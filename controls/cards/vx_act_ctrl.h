@@ -12,6 +12,7 @@
 
 #include "controls/cards/card_lists.h"
 #include "platform/forms/event.h"
+#include "platform/forms/stored_properties.h"
 #include "platform/forms/user_control.h"
 
 #include <QPointer>
@@ -59,12 +60,9 @@ public:
     VxActCtrl(forms::ControlContainer *container, const QString &name, int index = -1);
     ~VxActCtrl() override;
 
-    // Defaults of the geometry values.
-    static constexpr int32_t defaultCardInvisibleTop = 260;
-    static constexpr int32_t defaultCardInvisibleLeft = 4500;
-    static constexpr int32_t defaultCardOffset = 420;
-    static constexpr int32_t defaultContainerTop = 60;
-    static constexpr int32_t defaultContainerLeft = 60;
+    // The stored properties: keys, defaults and the members they fill, in the order they are
+    // written. A new instance and a newly constructed one hold the defaults.
+    static const forms::StoredProperties<VxActCtrl> &storedProperties();
 
     // The number of cards, kept on its own: the lists may hold fewer or more entries.
     int32_t ControlCount() const { return controlCount_; }
@@ -212,6 +210,7 @@ private:
     // Stores a geometry value, rearranges and reports the change.
     void setGeometryValue(int32_t &field, int32_t value, const char *propertyName);
 
+    // Stored; the constructor gives them their defaults from storedProperties().
     int32_t activeIndex_ = 0;
     int32_t controlCount_ = 0;
     QString ctlNames_;
@@ -219,14 +218,15 @@ private:
     QString ctlKeys_;
     QString ctlWidth_;
     QString ctlHeight_;
-    ParsedCardLists lists_;
-    int32_t cardInvisibleTop_ = defaultCardInvisibleTop;
-    int32_t cardInvisibleLeft_ = defaultCardInvisibleLeft;
-    int32_t cardOffset_ = defaultCardOffset;
-    int32_t containerTop_ = defaultContainerTop;
-    int32_t containerLeft_ = defaultContainerLeft;
+    int32_t cardInvisibleTop_ = 0;
+    int32_t cardInvisibleLeft_ = 0;
+    int32_t cardOffset_ = 0;
+    int32_t containerTop_ = 0;
+    int32_t containerLeft_ = 0;
     int32_t containerWidth_ = 0;
     int32_t containerHeight_ = 0;
+
+    ParsedCardLists lists_;
     QPointer<QObject> refCtrl_;
     forms::PictureBox *zDummy_ = nullptr;
     bool sizing_ = false;

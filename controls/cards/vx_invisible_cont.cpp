@@ -1,6 +1,7 @@
 // controls/cards: the plain container.
 #include "controls/cards/vx_invisible_cont.h"
 
+#include "controls/cards/stored_property_runs.h"
 #include "controls/frame/control_protocol.h"
 #include "platform/base/number.h"
 #include "platform/forms/ole_color_translation.h"
@@ -52,6 +53,12 @@ bool patternOn(std::span<const int> pattern, int position)
     return false;
 }
 
+// The pen styles 0 (solid) to 6 (inside frame); any other value leaves the line style as it was.
+bool isPenStyle(int32_t style)
+{
+    return style >= 0 && style <= 6;
+}
+
 int toPixel(double pixels)
 {
     return base::toInt32(std::floor(pixels + 0.5)).value_or(0);
@@ -61,42 +68,59 @@ int toPixel(double pixels)
 
 VxInvisibleCont::VxInvisibleCont(forms::ControlContainer *container, const QString &name, int index)
     : forms::UserControl(container, name, index)
-{}
+{
+    storedProperties().initialiseAll(*this, Ambient());
+}
 
 VxInvisibleCont::~VxInvisibleCont()
 {
     TerminateControl();
 }
 
+const forms::StoredProperties<VxInvisibleCont> &VxInvisibleCont::storedProperties()
+{
+    static const auto properties =
+        forms::StoredProperties<VxInvisibleCont>()
+            .color("BorderColor", 0x80000003u, &VxInvisibleCont::borderColor_)
+            // The surface's line style, held in 16 bits; a stored value that is no pen style is
+            // skipped.
+            .int16(
+                "DrawStyle", 2, [](const VxInvisibleCont &box) { return box.lineStyle_; },
+                [](VxInvisibleCont &box, int16_t style) {
+                    if (isPenStyle(style))
+                        box.lineStyle_ = style;
+                });
+    return properties;
+}
+
 void VxInvisibleCont::InitProperties()
 {
-    borderColor_ = defaultBorderColor;
-    lineStyle_ = defaultDrawStyle;
+    storedProperties().initialiseAll(*this, Ambient());
     DrawDesignBorder();
 }
 
 void VxInvisibleCont::ReadProperties(const forms::PropertyBag &bag)
 {
-    if (const auto value = bag.readColor("BorderColor", defaultBorderColor))
-        borderColor_ = *value;
-    if (const auto value = bag.readInt16("DrawStyle", defaultDrawStyle)) {
-        if (*value >= 0 && *value <= 6)
-            lineStyle_ = *value;
-    }
+    storedProperties().readAll(bag, *this, Ambient());
     DrawDesignBorder();
 }
 
 void VxInvisibleCont::WriteProperties(forms::PropertyBag &bag) const
 {
-    bag.writeColor("BorderColor", borderColor_, defaultBorderColor);
-    bag.writeInt32("DrawStyle", lineStyle_, defaultDrawStyle);
+    const auto &properties = storedProperties();
+    stored_property_runs::writeFromTo(properties, bag, *this, Ambient(), "BorderColor",
+                                      "BorderColor");
+    // The line style is read as the 16-bit value it is held in but has always been written as
+    // the 32-bit value of the interface; the form file holds the same number either way.
+    const auto &drawStyle = properties.entry(QStringLiteral("DrawStyle"));
+    bag.writeInt32(drawStyle.key, DrawStyle(),
+                   properties.defaultOf(drawStyle, Ambient()).value<int16_t>());
 }
 
 void VxInvisibleCont::setDrawStyle(int32_t style)
 {
-    const auto narrowed = base::toInt16(style);
-    if (narrowed && *narrowed >= 0 && *narrowed <= 6)
-        lineStyle_ = *narrowed;
+    if (isPenStyle(style))
+        lineStyle_ = int16_t(style);
     DrawDesignBorder();
     PropertyChanged(QStringLiteral("DrawStyle"));
 }

@@ -5,6 +5,7 @@
 
 #include "platform/base/ole_color.h"
 #include "platform/forms/event.h"
+#include "platform/forms/stored_properties.h"
 #include "platform/forms/user_control.h"
 
 #include <QRectF>
@@ -23,8 +24,9 @@ public:
     VxInvisibleCont(forms::ControlContainer *container, const QString &name, int index = -1);
     ~VxInvisibleCont() override;
 
-    static constexpr base::OleColor defaultBorderColor = 0x80000003u;
-    static constexpr int16_t defaultDrawStyle = 2;
+    // The stored properties: keys, defaults and the members they fill, in the order they are
+    // written. A new instance and a newly constructed one hold the defaults.
+    static const forms::StoredProperties<VxInvisibleCont> &storedProperties();
 
     // The face's line style, one of the pen styles 0 solid, 1 dash, 2 dot, 3 dash-dot,
     // 4 dash-dot-dot, 5 invisible, 6 inside frame. Another value leaves the style unchanged (the
@@ -54,6 +56,7 @@ protected:
 private:
     void DrawDesignBorder();
 
-    base::OleColor borderColor_ = defaultBorderColor;
-    int16_t lineStyle_ = defaultDrawStyle;
+    // Stored; the constructor gives them their defaults from storedProperties().
+    base::OleColor borderColor_ = 0;
+    int16_t lineStyle_ = 0;
 };

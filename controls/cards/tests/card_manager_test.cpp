@@ -417,4 +417,29 @@ TEST_F(CardManagerTest, PropertiesRoundTripThroughAFormFile)
     EXPECT_EQ(fresh.ActiveControl(), 0);
 }
 
+TEST_F(CardManagerTest, WritingParsesTheListsAndReadingShowsNothing)
+{
+    buildWindow(true);
+    form->show();
+    // Saving brings the parsed lists in step with the texts, as a read does.
+    cards->setCTLNames("boxDO;boxSEL");
+    cards->setCTLHeight("0;4200");
+    forms::PropertyBag bag;
+    cards->writeProperties(bag);
+    EXPECT_EQ(cards->ControlName(1), "boxDO");
+    EXPECT_EQ(cards->ControlHeight(2), 4200);
+
+    // Reading another card index at run time neither shows nor moves a card.
+    displayChanges.clear();
+    const QList<bool> shown = visiblePages();
+    const QPointF place(boxPRM->Left(), boxPRM->Top());
+    forms::PropertyBag stored(QJsonObject{{"ActiveControl", 3}, {"CTLNames", "boxSEL;boxPRM"}});
+    cards->readProperties(stored);
+    EXPECT_EQ(cards->ActiveControl(), 3);
+    EXPECT_EQ(cards->ControlName(2), "boxPRM");
+    EXPECT_EQ(visiblePages(), shown);
+    EXPECT_EQ(QPointF(boxPRM->Left(), boxPRM->Top()), place);
+    EXPECT_TRUE(displayChanges.isEmpty());
+}
+
 } // namespace

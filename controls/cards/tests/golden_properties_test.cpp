@@ -10,7 +10,6 @@
 #include "platform/forms/property_bag.h"
 #include "platform/testing/property_bag_text.h"
 
-
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -6,6 +6,10 @@
 #include "platform/forms/form_file.h"
 #include "platform/forms/text_box.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 namespace {
 
 using InvisibleContainerTest = CardFixture;
@@ -111,11 +115,30 @@ TEST_F(InvisibleContainerTest, ResizeIsRaisedAndPropertiesRoundTrip)
 
     forms::PropertyBag defaults;
     VxInvisibleCont fresh(form.get(), "fresh");
+    // Constructed, the container already holds the defaults a new instance gets.
+    EXPECT_EQ(fresh.BorderColor(), 0x80000003u);
+    EXPECT_EQ(fresh.DrawStyle(), 2);
     fresh.initializeNew();
     fresh.writeProperties(defaults);
     EXPECT_TRUE(defaults.isEmpty());
     EXPECT_EQ(fresh.BorderColor(), 0x80000003u);
     EXPECT_EQ(fresh.DrawStyle(), 2);
+}
+
+TEST_F(InvisibleContainerTest, AStoredLineStyleOutsideThePenStylesIsSkipped)
+{
+    buildWindow(false);
+    // Not a pen style, not a 16-bit integer, not a number: the style keeps what it had.
+    const QJsonArray unusable{7, -1, 70000, QStringLiteral("1")};
+    for (const QJsonValue &stored : unusable) {
+        SCOPED_TRACE(
+            QJsonDocument(QJsonArray{stored}).toJson(QJsonDocument::Compact).toStdString());
+        boxSEL->setDrawStyle(3);
+        boxSEL->readProperties(forms::PropertyBag(QJsonObject{{"DrawStyle", stored}}));
+        EXPECT_EQ(boxSEL->DrawStyle(), 3);
+    }
+    boxSEL->readProperties(forms::PropertyBag(QJsonObject{{"DrawStyle", 6}}));
+    EXPECT_EQ(boxSEL->DrawStyle(), 6);
 }
 
 } // namespace
