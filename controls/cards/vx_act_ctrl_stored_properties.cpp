@@ -2,11 +2,7 @@
 // them.
 #include "controls/cards/vx_act_ctrl.h"
 
-#include "controls/cards/stored_property_runs.h"
 #include "platform/forms/property_bag.h"
-
-using stored_property_runs::initialiseFromTo;
-using stored_property_runs::writeFromTo;
 
 // Every entry fills the member itself, not the public setter: reading neither shows nor moves a
 // card (ActiveControl restores the index only) and reports no change, and the card lists stay
@@ -35,9 +31,9 @@ const forms::StoredProperties<VxActCtrl> &VxActCtrl::storedProperties()
 void VxActCtrl::InitProperties()
 {
     const auto &properties = storedProperties();
-    initialiseFromTo(properties, *this, Ambient(), "ActiveControl", "CTLHeight");
+    properties.initialiseFromTo(*this, Ambient(), "ActiveControl", "CTLHeight");
     parseCardLists();
-    initialiseFromTo(properties, *this, Ambient(), "CardInvisibleTop", "ContainerHeight");
+    properties.initialiseFromTo(*this, Ambient(), "CardInvisibleTop", "ContainerHeight");
     InitializeControl();
 }
 
@@ -53,8 +49,8 @@ void VxActCtrl::ReadProperties(const forms::PropertyBag &bag)
 void VxActCtrl::WriteProperties(forms::PropertyBag &bag) const
 {
     const auto &properties = storedProperties();
-    writeFromTo(properties, bag, *this, Ambient(), "ActiveControl", "CTLHeight");
+    properties.writeFromTo(bag, *this, Ambient(), "ActiveControl", "CTLHeight");
     // Saving the design data brings the parsed lists in step with the texts, as a read would.
     const_cast<VxActCtrl *>(this)->parseCardLists();
-    writeFromTo(properties, bag, *this, Ambient(), "CardInvisibleTop", "ContainerHeight");
+    properties.writeFromTo(bag, *this, Ambient(), "CardInvisibleTop", "ContainerHeight");
 }

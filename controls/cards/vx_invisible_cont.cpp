@@ -1,7 +1,6 @@
 // controls/cards: the plain container.
 #include "controls/cards/vx_invisible_cont.h"
 
-#include "controls/cards/stored_property_runs.h"
 #include "controls/frame/control_protocol.h"
 #include "platform/base/number.h"
 #include "platform/forms/ole_color_translation.h"
@@ -83,13 +82,15 @@ const forms::StoredProperties<VxInvisibleCont> &VxInvisibleCont::storedPropertie
         forms::StoredProperties<VxInvisibleCont>()
             .color("BorderColor", 0x80000003u, &VxInvisibleCont::borderColor_)
             // The surface's line style, held in 16 bits; a stored value that is no pen style is
-            // skipped.
+            // skipped. It has always been written as the 32-bit value of the interface; the form
+            // file holds the same number either way.
             .int16(
                 "DrawStyle", 2, [](const VxInvisibleCont &box) { return box.lineStyle_; },
                 [](VxInvisibleCont &box, int16_t style) {
                     if (isPenStyle(style))
                         box.lineStyle_ = style;
-                });
+                })
+            .writtenAs(forms::StoredType::Int32);
     return properties;
 }
 
@@ -107,14 +108,7 @@ void VxInvisibleCont::ReadProperties(const forms::PropertyBag &bag)
 
 void VxInvisibleCont::WriteProperties(forms::PropertyBag &bag) const
 {
-    const auto &properties = storedProperties();
-    stored_property_runs::writeFromTo(properties, bag, *this, Ambient(), "BorderColor",
-                                      "BorderColor");
-    // The line style is read as the 16-bit value it is held in but has always been written as
-    // the 32-bit value of the interface; the form file holds the same number either way.
-    const auto &drawStyle = properties.entry(QStringLiteral("DrawStyle"));
-    bag.writeInt32(drawStyle.key, DrawStyle(),
-                   properties.defaultOf(drawStyle, Ambient()).value<int16_t>());
+    storedProperties().writeAll(bag, *this, Ambient());
 }
 
 void VxInvisibleCont::setDrawStyle(int32_t style)

@@ -71,6 +71,8 @@ public:
     {
         QString key;
         StoredType type = StoredType::Int32;
+        // The type the value is written as, when it differs from the type it is read as.
+        std::optional<StoredType> writtenType;
         // The stored default, unless ambientDefault names the host's value instead. A Float
         // entry keeps a double default: the bag compares the single-precision value with it.
         QVariant defaultValue;
@@ -206,6 +208,11 @@ public:
         last().initialised = false;
         return *this;
     }
+    StoredProperties &writtenAs(StoredType type)
+    {
+        last().writtenType = type;
+        return *this;
+    }
     StoredProperties &alwaysWritten()
     {
         last().alwaysWritten = true;
@@ -268,12 +275,21 @@ public:
     // The range rule the public setter applies; the bag's values are read without it.
     const std::optional<Range> &rangeOf(const QString &key) const { return entry(key).range; }
 
-    // InitProperties: every initialised entry, or the named ones in the order given.
+    // InitProperties: every initialised entry, the initialised ones of the run from first to last,
+    // or the named ones in the order given.
     void initialiseAll(Control &control, const AmbientProperties &ambient) const
     {
         for (const Entry &property : entries_) {
             if (property.initialised)
                 property.set(control, initialValueOf(property, ambient));
+        }
+    }
+    void initialiseFromTo(Control &control, const AmbientProperties &ambient, const char *first,
+                          const char *last) const
+    {
+        for (const Entry *property : run(first, last)) {
+            if (property->initialised)
+                property->set(control, initialValueOf(*property, ambient));
         }
     }
     void initialiseOnly(Control &control, const AmbientProperties &ambient,
@@ -317,11 +333,17 @@ public:
         return stored.value<Value>();
     }
 
-    // WriteProperties: every entry in the description's order.
+    // WriteProperties: every entry in the description's order, or the run from first to last.
     void writeAll(PropertyBag &bag, const Control &control, const AmbientProperties &ambient) const
     {
         for (const Entry &property : entries_)
             writeEntry(bag, control, ambient, property);
+    }
+    void writeFromTo(PropertyBag &bag, const Control &control, const AmbientProperties &ambient,
+                     const char *first, const char *last) const
+    {
+        for (const Entry *property : run(first, last))
+            writeEntry(bag, control, ambient, *property);
     }
 
 private:
@@ -395,8 +417,9 @@ private:
     void writeEntry(PropertyBag &bag, const Control &control, const AmbientProperties &ambient,
                     const Entry &property) const
     {
-        writeStoredValue(bag, property.key, property.type, property.get(control),
-                         defaultOf(property, ambient), property.alwaysWritten);
+        writeStoredValue(bag, property.key, property.writtenType.value_or(property.type),
+                         property.get(control), defaultOf(property, ambient),
+                         property.alwaysWritten);
     }
 
     std::vector<Entry> entries_;

@@ -149,6 +149,36 @@ TEST(StoredProperties, TheAccessLogHoldsTheOrderTypesAndDefaults)
     EXPECT_EQ(log, expected);
 }
 
+TEST(StoredProperties, RunsAndAnotherWrittenTypeKeepTheBagCalls)
+{
+    struct Box
+    {
+        int16_t style = 0;
+        int32_t offset = 0;
+        bool shown = false;
+    };
+    const auto properties = StoredProperties<Box>()
+                                .int16("DrawStyle", 2, &Box::style)
+                                .writtenAs(StoredType::Int32)
+                                .int32("Offset", 420, &Box::offset)
+                                .boolean("Shown", true, &Box::shown)
+                                .notInitialised();
+    Box box;
+    properties.initialiseFromTo(box, hostAmbient(), "DrawStyle", "Shown");
+    EXPECT_EQ(box.style, 2);
+    EXPECT_EQ(box.offset, 420);
+    EXPECT_FALSE(box.shown);
+
+    box.style = 5;
+    QStringList log;
+    PropertyBag bag;
+    bag.setAccessLog(&log);
+    properties.writeFromTo(bag, box, hostAmbient(), "DrawStyle", "Offset");
+    properties.readOnly(bag, box, hostAmbient(), {"DrawStyle"});
+    EXPECT_EQ(log, (QStringList{"write Int32 DrawStyle 5 2", "write Int32 Offset 420 420",
+                                "read Int16 DrawStyle 2"}));
+}
+
 TEST(StoredProperties, APageFieldNamesItsProperty)
 {
     EXPECT_EQ(gaugeProperties().keyOfPageField("txtFrameWidth"), "FrameWidth");
