@@ -24,6 +24,8 @@
 #include <vector>
 
 namespace forms {
+template<typename Control>
+class StoredProperties;
 class Image;
 class Label;
 class Line;
@@ -285,6 +287,9 @@ public:
     forms::Event<> AfterRedraw;
     forms::Event<> BeforeRedraw;
 
+    // The stored property a page field edits (the pages cntProp, cntStyle and glbStyle).
+    QString storedKeyOfPageField(const QString &field) const override;
+
     // The constituent parts, for the tests and for hosts that look inside.
     forms::PictureBox *floodPart() const { return flood_; }
     forms::PictureBox *floodImagePart() const { return fimg_; }
@@ -321,6 +326,10 @@ private:
         int32_t left = 0;
         int32_t top = 0;
     };
+
+    // Each stored property once: key, default, where it lives, range and page field
+    // (vx_cont_stored_properties.cpp).
+    static const forms::StoredProperties<VxCont> &storedProperties();
 
     void createParts();
     void connectPartEvents();
