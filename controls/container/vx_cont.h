@@ -363,11 +363,11 @@ private:
     void writeValue(int value) { setValue(value); }
     void writeWorkHeight(int value) { setWorkHeight(value); }
 
-    // Range checks of the properties with a message.
+    // Range checks of the properties with a message; checkRange takes the range the stored
+    // property's description gives.
     void ShowPropertyError(const QString &message) const;
     bool IsUserMode() const;
-    void checkRange(const char *property, int32_t &value, int32_t lower, int32_t upper,
-                    int32_t replacement) const;
+    void checkRange(const char *property, int32_t &value) const;
 
     // Layout (vx_cont_layout.cpp).
     void InitBorderLines();
