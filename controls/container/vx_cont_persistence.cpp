@@ -27,6 +27,8 @@ void VxCont::ReadProperties(const forms::PropertyBag &bag)
     const forms::StoredProperties<VxCont> &properties = storedProperties();
     const forms::AmbientProperties ambient = Ambient();
 
+    // The order of the reads is that of the design data saved so far; a run of entries is named
+    // by its first and last entry in the description.
     properties.readFromTo(bag, *this, ambient, "ControlStyle", "Enabled");
     // The bar colour is worked out against the bar's background, so it waits for the end.
     const std::optional<base::OleColor> floodColor =
