@@ -1,15 +1,13 @@
 // controls/container: the property page "Allgemein" of VxCont.
 #include "controls/container/cnt_prop.h"
 
-#include "controls/frame/page_fields.h"
 #include "controls/frame/enumeration_names.h"
+#include "controls/frame/page_fields.h"
 #include "platform/forms/check_box.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/label.h"
 #include "platform/forms/text_box.h"
-
-using namespace page_fields;
 
 namespace {
 
@@ -140,26 +138,23 @@ void cntProp::PropertyPage_Initialize()
         cmbAlignmentVertical->AddItem(entry);
 }
 
+QList<forms::Control *> cntProp::fieldsInOrder() const
+{
+    // Value goes before Max and Min, so it is clamped against the range the control had before
+    // this apply.
+    return {chkUseMnemonic,  chkWordWrap,  txtCaptionStored,    txtValue,
+            txtMax,          txtMin,       txtFloodPercent,     txtShadowSize,
+            txtShadowOffset, chkEnabled,   txtCaptionText,      txtCaptionFrame,
+            cmbFloodBarType, cmbAlignment, cmbAlignmentVertical};
+}
+
 void cntProp::PropertyPage_SelectionChanged()
 {
     const QObject *control = firstSelectedControl();
     if (!control)
         return;
-    fillCheck(chkUseMnemonic, control, "UseMnemonic");
-    fillCheck(chkWordWrap, control, "WordWrap");
-    fillText(txtCaptionStored, control, "CaptionStored");
-    fillText(txtValue, control, "Value");
-    fillText(txtMax, control, "Max");
-    fillText(txtMin, control, "Min");
-    fillText(txtFloodPercent, control, "FloodPercent");
-    fillText(txtShadowSize, control, "ShadowSize");
-    fillText(txtShadowOffset, control, "ShadowOffset");
-    fillCheck(chkEnabled, control, "Enabled");
-    fillText(txtCaptionText, control, "CaptionText");
-    fillText(txtCaptionFrame, control, "CaptionFrame");
-    fillList(cmbFloodBarType, control, "FloodBarType");
-    fillList(cmbAlignment, control, "Alignment");
-    fillList(cmbAlignmentVertical, control, "AlignmentVertical");
+    for (forms::Control *field : fieldsInOrder())
+        page_fields::fill(field, control);
 }
 
 void cntProp::PropertyPage_ApplyChanges()
@@ -167,22 +162,8 @@ void cntProp::PropertyPage_ApplyChanges()
     QObject *control = firstSelectedControl();
     if (!control)
         return;
-    applyCheck(chkUseMnemonic, control, "UseMnemonic");
-    applyCheck(chkWordWrap, control, "WordWrap");
-    applyText(txtCaptionStored, control, "CaptionStored");
-    // Value goes first, so it is clamped against the range the control had before this apply.
-    applyText(txtValue, control, "Value");
-    applyText(txtMax, control, "Max");
-    applyText(txtMin, control, "Min");
-    applyText(txtFloodPercent, control, "FloodPercent");
-    applyText(txtShadowSize, control, "ShadowSize");
-    applyText(txtShadowOffset, control, "ShadowOffset");
-    applyCheck(chkEnabled, control, "Enabled");
-    applyText(txtCaptionText, control, "CaptionText");
-    applyText(txtCaptionFrame, control, "CaptionFrame");
-    applyList(cmbFloodBarType, control, "FloodBarType");
-    applyList(cmbAlignment, control, "Alignment");
-    applyList(cmbAlignmentVertical, control, "AlignmentVertical");
+    for (const forms::Control *field : fieldsInOrder())
+        page_fields::apply(field, control);
 }
 
 void cntProp::cmdCaptionFrame_Click()

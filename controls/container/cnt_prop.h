@@ -1,12 +1,16 @@
 // controls/container: the property page "Allgemein" of VxCont: the caption texts, the check-box
-// properties, the alignments, the shadow geometry and the values of the flood bar. It reads and
-// writes the first selected control by property name; further selected controls stay untouched.
+// properties, the alignments, the shadow geometry and the values of the flood bar. Each field
+// edits the property the control's stored-property description binds to it, on the first
+// selected control; further selected controls stay untouched.
 #pragma once
 
 #include "platform/forms/property_page.h"
 
+#include <QList>
+
 namespace forms {
 class CheckBox;
+class Control;
 class ComboBox;
 class CommandButton;
 class Label;
@@ -61,6 +65,8 @@ private:
     void PropertyPage_Initialize();
     void PropertyPage_SelectionChanged();
     void PropertyPage_ApplyChanges();
+    // The fields in the order they are filled and applied.
+    QList<forms::Control *> fieldsInOrder() const;
     void markChanged() { setChanged(true); }
     void cmdCaptionFrame_Click();
     void cmdCaptionText_Click();

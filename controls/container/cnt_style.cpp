@@ -4,6 +4,19 @@
 #include "controls/container/vx_cont.h"
 #include "platform/forms/label.h"
 #include "platform/forms/option_button.h"
+#include "platform/forms/user_control.h"
+
+namespace {
+
+// The property the options stand for, as the control's stored-property description binds the
+// option group; empty for a control without that binding.
+QString styleProperty(const QObject *control)
+{
+    const auto *owner = qobject_cast<const forms::UserControl *>(control);
+    return owner ? owner->storedKeyOfPageField(QStringLiteral("optC")) : QString();
+}
+
+} // namespace
 
 cntStyle::cntStyle(QWidget *parent)
     : PropertyPage(parent)
@@ -30,11 +43,11 @@ void cntStyle::optC_Click(int)
 void cntStyle::PropertyPage_SelectionChanged()
 {
     const QObject *control = firstSelectedControl();
-    if (!control)
+    const QString property = styleProperty(control);
+    if (property.isEmpty())
         return;
     bool converted = false;
-    const int style =
-        forms::readPropertyByName(control, QStringLiteral("ControlStyle")).toInt(&converted);
+    const int style = forms::readPropertyByName(control, property).toInt(&converted);
     if (converted && style >= 0 && style < int(optC.size()))
         optC[size_t(style)]->setValue(true);
 }
@@ -42,7 +55,8 @@ void cntStyle::PropertyPage_SelectionChanged()
 void cntStyle::PropertyPage_ApplyChanges()
 {
     QObject *control = firstSelectedControl();
-    if (!control)
+    const QString property = styleProperty(control);
+    if (property.isEmpty())
         return;
     int32_t style = 0;
     for (int index = 0; index < int(optC.size()); ++index) {
@@ -51,5 +65,5 @@ void cntStyle::PropertyPage_ApplyChanges()
             break;
         }
     }
-    forms::writePropertyByName(control, QStringLiteral("ControlStyle"), QVariant(int(style)));
+    forms::writePropertyByName(control, property, QVariant(int(style)));
 }

@@ -1,4 +1,5 @@
-// controls/container: the property page "Style" of VxCont: one option button per ControlStyle.
+// controls/container: the property page "Style" of VxCont: one option button per ControlStyle, the
+// property the control's stored-property description binds to the option group "optC".
 #pragma once
 
 #include "platform/forms/property_page.h"

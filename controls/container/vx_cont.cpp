@@ -1,11 +1,10 @@
 // controls/container: VxCont's parts, its properties and their range rules.
 #include "controls/container/vx_cont.h"
 
-#include "controls/frame/property_range.h"
-
 #include "controls/container/pixel_line_element.h"
 #include "controls/frame/control_about.h"
 #include "controls/frame/control_protocol.h"
+#include "controls/frame/property_range.h"
 #include "platform/forms/image_control.h"
 #include "platform/forms/label.h"
 #include "platform/forms/line_control.h"
@@ -13,6 +12,7 @@
 #include "platform/forms/picture_box.h"
 #include "platform/forms/services.h"
 #include "platform/forms/shape_control.h"
+#include "platform/forms/stored_properties.h"
 
 #include <cmath>
 
@@ -180,11 +180,11 @@ void VxCont::ShowPropertyError(const QString &message) const
                   CTLClassName());
 }
 
-void VxCont::checkRange(const char *property, int32_t &value, int32_t lower, int32_t upper,
-                        int32_t replacement) const
+void VxCont::checkRange(const char *property, int32_t &value) const
 {
-    EnforcePropertyRange(value, lower, upper, replacement, QLatin1String(property), CTLClassName(),
-                         IsUserMode());
+    const auto range = storedProperties().rangeOf(QLatin1String(property)).value();
+    EnforcePropertyRange(value, range.lower, range.upper, range.replacement,
+                         QLatin1String(property), CTLClassName(), IsUserMode());
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -199,7 +199,7 @@ void VxCont::setBorderStyle(int32_t value)
 
 void VxCont::setBorderWidth(int32_t &value)
 {
-    checkRange("BorderWidth", value, 0, 16, 0);
+    checkRange("BorderWidth", value);
     borderWidth_ = value;
     RedrawControl();
     PropertyChanged(QStringLiteral("BorderWidth"));
@@ -207,7 +207,7 @@ void VxCont::setBorderWidth(int32_t &value)
 
 void VxCont::setFrameWidth(int32_t &value)
 {
-    checkRange("FrameWidth", value, 0, 16, 4);
+    checkRange("FrameWidth", value);
     frameWidth_ = value;
     RedrawControl();
     PropertyChanged(QStringLiteral("FrameWidth"));
@@ -236,7 +236,7 @@ void VxCont::setLightBorders(bool value)
 
 void VxCont::setOuterOffset(int32_t &value)
 {
-    checkRange("OuterOffset", value, 0, 64, 0);
+    checkRange("OuterOffset", value);
     outerOffset_ = value;
     RedrawControl();
     PropertyChanged(QStringLiteral("OuterOffset"));
@@ -465,7 +465,7 @@ void VxCont::setShadowColor(uint color)
 
 void VxCont::setShadowOffset(int32_t &value)
 {
-    checkRange("ShadowOffset", value, 0, 30, 6);
+    checkRange("ShadowOffset", value);
     shadowOffset_ = value;
     RedrawControl();
     PropertyChanged(QStringLiteral("ShadowOffset"));
@@ -473,7 +473,7 @@ void VxCont::setShadowOffset(int32_t &value)
 
 void VxCont::setShadowSize(int32_t &value)
 {
-    checkRange("ShadowSize", value, 0, 16, 6);
+    checkRange("ShadowSize", value);
     shadowSize_ = value;
     RedrawControl();
     PropertyChanged(QStringLiteral("ShadowSize"));
@@ -706,7 +706,7 @@ void VxCont::setFloodOffset(int32_t &value)
 
 void VxCont::setRasterDistance(int32_t &value)
 {
-    checkRange("RasterDistance", value, 1, 4, 2);
+    checkRange("RasterDistance", value);
     rasterDistance_ = value;
     RedrawControl();
     PropertyChanged(QStringLiteral("RasterDistance"));
@@ -714,11 +714,13 @@ void VxCont::setRasterDistance(int32_t &value)
 
 void VxCont::setRasterFaktor(float &value)
 {
-    // Compared in single precision, so the value stored from the text "0.1" passes.
+    // Compared in single precision, so the value stored from the text "0.1" passes. The stored
+    // default replaces a value outside.
     if (!(value >= 0.1f && value <= 4.0f)) {
         ShowPropertyError(
             QStringLiteral("Die 'RasterFaktor' Eigenschaft muß zwischen 0.1 und 4 liegen !"));
-        value = 1.7f;
+        value =
+            storedProperties().entry(QStringLiteral("RasterFaktor")).defaultValue.value<float>();
     }
     rasterFaktor_ = value;
     RedrawControl();

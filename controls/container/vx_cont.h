@@ -24,6 +24,8 @@
 #include <vector>
 
 namespace forms {
+template<typename Control>
+class StoredProperties;
 class Image;
 class Label;
 class Line;
@@ -285,6 +287,9 @@ public:
     forms::Event<> AfterRedraw;
     forms::Event<> BeforeRedraw;
 
+    // The stored property a page field edits (the pages cntProp, cntStyle and glbStyle).
+    QString storedKeyOfPageField(const QString &field) const override;
+
     // The constituent parts, for the tests and for hosts that look inside.
     forms::PictureBox *floodPart() const { return flood_; }
     forms::PictureBox *floodImagePart() const { return fimg_; }
@@ -322,6 +327,10 @@ private:
         int32_t top = 0;
     };
 
+    // Each stored property once: key, default, where it lives, range and page field
+    // (vx_cont_stored_properties.cpp).
+    static const forms::StoredProperties<VxCont> &storedProperties();
+
     void createParts();
     void connectPartEvents();
     void connectPartMouse(forms::Control *part, const MouseOffset &offset);
@@ -354,11 +363,11 @@ private:
     void writeValue(int value) { setValue(value); }
     void writeWorkHeight(int value) { setWorkHeight(value); }
 
-    // Range checks of the properties with a message.
+    // Range checks of the properties with a message; checkRange takes the range the stored
+    // property's description gives.
     void ShowPropertyError(const QString &message) const;
     bool IsUserMode() const;
-    void checkRange(const char *property, int32_t &value, int32_t lower, int32_t upper,
-                    int32_t replacement) const;
+    void checkRange(const char *property, int32_t &value) const;
 
     // Layout (vx_cont_layout.cpp).
     void InitBorderLines();
