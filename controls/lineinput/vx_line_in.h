@@ -6,7 +6,8 @@
 // The control's own code is split by concern: vx_line_in.cpp (parts, housekeeping, ambient
 // values), line_layout.cpp, line_appearance.cpp, line_text_entry.cpp (text, keys, focus, event
 // forwarding), line_commands.cpp (button, dialogs, check box), line_list.cpp (combo list and item
-// tags), line_file_drop.cpp and line_persistence.cpp.
+// tags), line_file_drop.cpp, line_stored_properties.cpp (the stored properties) and
+// line_persistence.cpp (initialising, reading and writing them).
 //
 // Layout values are pixels (the face's scale mode is pixels) except FixedBlockWidth, which is
 // twips. Events are raised synchronously inside the assignment, key press or click that causes
@@ -23,9 +24,12 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <array>
 #include <cstdint>
 
 namespace forms {
+template<typename Control>
+class StoredProperties;
 class CheckBox;
 class CommandButton;
 class Form;
@@ -453,8 +457,12 @@ private:
     // File drop.
     void filesDropped(QObject *part, const QStringList &files);
 
-    // Persistence helpers.
+    // Persistence.
+    static const forms::StoredProperties<VxLineIn> &storedProperties();
+    void applyTextColours();
     void applyFinishingSteps();
+    std::array<forms::TextBox *, 3> textParts() const { return {txt_, txi_, mem_}; }
+    std::array<forms::ComboBox *, 2> comboParts() const { return {cmb0_, cmb2_}; }
 
     // The parts, in their creation order.
     forms::ComboBox *cmb0_ = nullptr;
