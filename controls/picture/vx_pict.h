@@ -5,7 +5,8 @@
 //
 // The class is spread over several files by concern: vx_pict.cpp (parts, simple members,
 // housekeeping), vx_pict_layout.cpp, vx_pict_zoom.cpp, vx_pict_loading.cpp,
-// vx_pict_operations.cpp, vx_pict_input.cpp, vx_pict_services.cpp and vx_pict_persistence.cpp.
+// vx_pict_operations.cpp, vx_pict_input.cpp, vx_pict_services.cpp, vx_pict_persistence.cpp and
+// vx_pict_stored_properties.cpp (the list of stored properties).
 //
 // All lengths are pixels: the control and its picture container measure in pixels, although
 // ScaleMode reports 1 as the family always did.
@@ -28,6 +29,8 @@
 #include <cstdint>
 
 namespace forms {
+template<typename Control>
+class StoredProperties;
 class CommandButton;
 class Image;
 class Label;
@@ -362,6 +365,9 @@ protected:
     bool clicksOnRelease() const override { return true; }
 
 private:
+    // Every stored property: key, type, default, where it lives (vx_pict_stored_properties.cpp).
+    static const forms::StoredProperties<VxPict> &storedProperties();
+
     // Construction of the parts.
     void createParts();
     void createZoomMenu();
@@ -445,7 +451,8 @@ private:
     QPointer<forms::Form> pForm_;
     int pFormUnloadConnection_ = 0;
 
-    // State (defaults of a new instance).
+    // State. The stored values start at their stored defaults: a new instance and a restore set
+    // them from the stored-property list, and a value a restore cannot read keeps what is here.
     bool frameOuter_ = true;
     bool frameInner_ = true;
     int16_t frameWidth_ = 0;
