@@ -23,8 +23,12 @@ const forms::StoredProperties<VxPict> &VxPict::storedProperties()
         forms::StoredProperties<VxPict>()
             .color(
                 "BackColor", AmbientDefault::BackColor,
-                [](const VxPict &viewer) { return base::OleColor(viewer.UserControl::BackColor()); },
-                [](VxPict &viewer, base::OleColor color) { viewer.UserControl::setBackColor(color); })
+                [](const VxPict &viewer) {
+                    return base::OleColor(viewer.UserControl::BackColor());
+                },
+                [](VxPict &viewer, base::OleColor color) {
+                    viewer.UserControl::setBackColor(color);
+                })
             .int16(
                 "BackStyle", 1,
                 [](const VxPict &viewer) { return int16_t(viewer.UserControl::BackStyle()); },
@@ -49,7 +53,8 @@ const forms::StoredProperties<VxPict> &VxPict::storedProperties()
             .boolean("FrameOuter", true, &VxPict::frameOuter_)
             .int16("FrameWidth", 0, &VxPict::frameWidth_)
             .boolean(
-                "ShowBorderShape", false, [](const VxPict &viewer) { return viewer.shp_->Visible(); },
+                "ShowBorderShape", false,
+                [](const VxPict &viewer) { return viewer.shp_->Visible(); },
                 [](VxPict &viewer, bool show) { viewer.shp_->setVisible(show); })
             .int16("TopOffset", 0, &VxPict::topOffset_)
             .int16("WorkHeight", 0, &VxPict::workHeight_)

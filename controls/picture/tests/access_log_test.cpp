@@ -116,8 +116,8 @@ protected:
     // new-instance defaults never ran.
     VxPict *createUninitialisedViewer()
     {
-        auto *viewer = qobject_cast<VxPict *>(
-            forms::createControl(u"VxPict"_s, &form, &form, u"restored"_s));
+        auto *viewer =
+            qobject_cast<VxPict *>(forms::createControl(u"VxPict"_s, &form, &form, u"restored"_s));
         viewer->Move(0, 0, 404 * 15.0, 304 * 15.0);
         return viewer;
     }
