@@ -380,6 +380,9 @@ private:
     void InitBorderLineArray();
     base::OleColor GetContrastTextColor() const;
     bool CheckUserMode() const;
+    // The range check of a setter, with the bounds and the replacement of the property's stored
+    // entry; a replaced value is written back to the caller.
+    void enforceStoredRange(int16_t &value, const QString &key) const;
 
     // Display size (vx_pict_zoom.cpp).
     void CalcPictureDisplaySize();

@@ -1,6 +1,7 @@
 // controls/picture: the one list of VxPict's stored properties, in the order they are saved, with
-// each one's key, stored type, default and the member or part that holds it. The persistence
-// handlers take these from here.
+// each one's key, stored type, default, the member or part that holds it and the range its
+// property setter keeps it in. The persistence handlers and the setters' range checks take these
+// from here.
 #include "controls/picture/vx_pict.h"
 
 #include "platform/forms/label.h"
@@ -35,6 +36,7 @@ const forms::StoredProperties<VxPict> &VxPict::storedProperties()
                 [](VxPict &viewer, int16_t style) { viewer.UserControl::setBackStyle(style); })
             .int16("BorderStyle", 16, &VxPict::borderStyle_)
             .int16("BorderWidth", 0, &VxPict::borderWidth_)
+            .range(0, 32, 0)
             .text(
                 "Caption", QString(), [](const VxPict &viewer) { return viewer.lbl_->Caption(); },
                 [](VxPict &viewer, const QString &caption) { viewer.lbl_->setCaption(caption); })
@@ -52,6 +54,7 @@ const forms::StoredProperties<VxPict> &VxPict::storedProperties()
             .boolean("FrameInner", true, &VxPict::frameInner_)
             .boolean("FrameOuter", true, &VxPict::frameOuter_)
             .int16("FrameWidth", 0, &VxPict::frameWidth_)
+            .range(0, 16, 0)
             .boolean(
                 "ShowBorderShape", false,
                 [](const VxPict &viewer) { return viewer.shp_->Visible(); },
@@ -59,8 +62,11 @@ const forms::StoredProperties<VxPict> &VxPict::storedProperties()
             .int16("TopOffset", 0, &VxPict::topOffset_)
             .int16("WorkHeight", 0, &VxPict::workHeight_)
             .int16("OuterOffset", 0, &VxPict::outerOffset_)
+            .range(0, 16, 0)
             .boolean("LightBorders", false, &VxPict::lightBorders_)
+            // Out of range, the picture offset falls back to its default rather than to 0.
             .int16("PictureOffset", 6, &VxPict::pictureOffset_)
+            .range(0, 32, 6)
             .boolean("ShowPictureFrame", true, &VxPict::showPictureFrame_)
             // Into the field: a restore leaves the zoom menu's mark to the next display.
             .int16("PreviewSize", 0, &VxPict::previewSize_)
