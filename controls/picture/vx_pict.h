@@ -309,6 +309,8 @@ public:
     QString captionNamesEntry() const { return captionNamesEntry_; }
 
     // --- Housekeeping ---
+    // The stored property the frame page's field edits (every one of its eleven fields has one).
+    QString storedKeyOfPageField(const QString &field) const override;
     Q_INVOKABLE void TerminateControl();
     Q_INVOKABLE void AboutBox();
     QString CTLClassName() const { return QStringLiteral("VxPict"); }

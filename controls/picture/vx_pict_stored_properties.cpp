@@ -1,7 +1,7 @@
 // controls/picture: the one list of VxPict's stored properties, in the order they are saved, with
-// each one's key, stored type, default, the member or part that holds it and the range its
-// property setter keeps it in. The persistence handlers and the setters' range checks take these
-// from here.
+// each one's key, stored type, default, the member or part that holds it, the range its property
+// setter keeps it in and the field of the frame page "Rahmen" that edits it. The persistence
+// handlers, the setters' range checks and the frame page take these from here.
 #include "controls/picture/vx_pict.h"
 
 #include "platform/forms/label.h"
@@ -35,11 +35,14 @@ const forms::StoredProperties<VxPict> &VxPict::storedProperties()
                 [](const VxPict &viewer) { return int16_t(viewer.UserControl::BackStyle()); },
                 [](VxPict &viewer, int16_t style) { viewer.UserControl::setBackStyle(style); })
             .int16("BorderStyle", 16, &VxPict::borderStyle_)
+            .page("cmbBorderStyle")
             .int16("BorderWidth", 0, &VxPict::borderWidth_)
             .range(0, 32, 0)
+            .page("txtBorderWidth")
             .text(
                 "Caption", QString(), [](const VxPict &viewer) { return viewer.lbl_->Caption(); },
                 [](VxPict &viewer, const QString &caption) { viewer.lbl_->setCaption(caption); })
+            .page("txtCaption")
             .boolean(
                 "Enabled", true, [](const VxPict &viewer) { return viewer.Enabled(); },
                 [](VxPict &viewer, bool enabled) { viewer.UserControl::setEnabled(enabled); })
@@ -52,18 +55,26 @@ const forms::StoredProperties<VxPict> &VxPict::storedProperties()
                 [](const VxPict &viewer) { return base::OleColor(viewer.lbl_->ForeColor()); },
                 [](VxPict &viewer, base::OleColor color) { viewer.lbl_->setForeColor(color); })
             .boolean("FrameInner", true, &VxPict::frameInner_)
+            .page("chkFrameInner")
             .boolean("FrameOuter", true, &VxPict::frameOuter_)
+            .page("chkFrameOuter")
             .int16("FrameWidth", 0, &VxPict::frameWidth_)
             .range(0, 16, 0)
+            .page("txtFrameWidth")
             .boolean(
                 "ShowBorderShape", false,
                 [](const VxPict &viewer) { return viewer.shp_->Visible(); },
                 [](VxPict &viewer, bool show) { viewer.shp_->setVisible(show); })
+            .page("chkShowBorderShape")
             .int16("TopOffset", 0, &VxPict::topOffset_)
+            .page("txtTopOffset")
             .int16("WorkHeight", 0, &VxPict::workHeight_)
+            .page("txtWorkHeight")
             .int16("OuterOffset", 0, &VxPict::outerOffset_)
             .range(0, 16, 0)
+            .page("txtOuterOffset")
             .boolean("LightBorders", false, &VxPict::lightBorders_)
+            .page("chkLightBorders")
             // Out of range, the picture offset falls back to its default rather than to 0.
             .int16("PictureOffset", 6, &VxPict::pictureOffset_)
             .range(0, 32, 6)
@@ -116,4 +127,9 @@ const forms::StoredProperties<VxPict> &VxPict::storedProperties()
             .boolean("PictureFrameFlat", false, &VxPict::pictureFrameFlat_)
             .int32("CTLUseLng", 1, &VxPict::ctlUseLng_);
     return properties;
+}
+
+QString VxPict::storedKeyOfPageField(const QString &field) const
+{
+    return storedProperties().keyOfPageField(field);
 }
