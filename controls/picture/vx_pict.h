@@ -456,8 +456,9 @@ private:
     QPointer<forms::Form> pForm_;
     int pFormUnloadConnection_ = 0;
 
-    // State. The stored values start at their stored defaults: a new instance and a restore set
-    // them from the stored-property list, and a value a restore cannot read keeps what is here.
+    // State. A new instance and a restore set the stored values from the stored-property list; a
+    // value a restore cannot read keeps what is here, which must be the stored default (the
+    // persistence tests hold the two equal).
     bool frameOuter_ = true;
     bool frameInner_ = true;
     int16_t frameWidth_ = 0;
