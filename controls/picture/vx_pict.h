@@ -5,7 +5,8 @@
 //
 // The class is spread over several files by concern: vx_pict.cpp (parts, simple members,
 // housekeeping), vx_pict_layout.cpp, vx_pict_zoom.cpp, vx_pict_loading.cpp,
-// vx_pict_operations.cpp, vx_pict_input.cpp, vx_pict_services.cpp and vx_pict_persistence.cpp.
+// vx_pict_operations.cpp, vx_pict_input.cpp, vx_pict_services.cpp, vx_pict_persistence.cpp and
+// vx_pict_stored_properties.cpp (the list of stored properties).
 //
 // All lengths are pixels: the control and its picture container measure in pixels, although
 // ScaleMode reports 1 as the family always did.
@@ -28,6 +29,8 @@
 #include <cstdint>
 
 namespace forms {
+template<typename Control>
+class StoredProperties;
 class CommandButton;
 class Image;
 class Label;
@@ -306,6 +309,8 @@ public:
     QString captionNamesEntry() const { return captionNamesEntry_; }
 
     // --- Housekeeping ---
+    // The stored property the frame page's field edits (every one of its eleven fields has one).
+    QString storedKeyOfPageField(const QString &field) const override;
     Q_INVOKABLE void TerminateControl();
     Q_INVOKABLE void AboutBox();
     QString CTLClassName() const { return QStringLiteral("VxPict"); }
@@ -362,6 +367,9 @@ protected:
     bool clicksOnRelease() const override { return true; }
 
 private:
+    // Every stored property: key, type, default, where it lives (vx_pict_stored_properties.cpp).
+    static const forms::StoredProperties<VxPict> &storedProperties();
+
     // Construction of the parts.
     void createParts();
     void createZoomMenu();
@@ -374,6 +382,9 @@ private:
     void InitBorderLineArray();
     base::OleColor GetContrastTextColor() const;
     bool CheckUserMode() const;
+    // The range check of a setter, with the bounds and the replacement of the property's stored
+    // entry; a replaced value is written back to the caller.
+    void enforceStoredRange(int16_t &value, const QString &key) const;
 
     // Display size (vx_pict_zoom.cpp).
     void CalcPictureDisplaySize();
@@ -445,7 +456,9 @@ private:
     QPointer<forms::Form> pForm_;
     int pFormUnloadConnection_ = 0;
 
-    // State (defaults of a new instance).
+    // State. A new instance and a restore set the stored values from the stored-property list; a
+    // value a restore cannot read keeps what is here, which must be the stored default (the
+    // persistence tests hold the two equal).
     bool frameOuter_ = true;
     bool frameInner_ = true;
     int16_t frameWidth_ = 0;

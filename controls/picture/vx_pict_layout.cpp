@@ -17,6 +17,7 @@
 #include "platform/forms/picture_box.h"
 #include "platform/forms/services.h"
 #include "platform/forms/shape_control.h"
+#include "platform/forms/stored_properties.h"
 
 #include <QPointer>
 
@@ -244,6 +245,15 @@ void VxPict::SetFocusCont()
 
 // --- Layout properties ---
 
+void VxPict::enforceStoredRange(int16_t &value, const QString &key) const
+{
+    const auto range = storedProperties().rangeOf(key);
+    if (!range)
+        return;
+    EnforcePropertyRange<int16_t>(value, range->lower, range->upper, int16_t(range->replacement),
+                                  key, CTLClassName(), CheckUserMode());
+}
+
 void VxPict::setPictureFrameFlat(bool flat)
 {
     pictureFrameFlat_ = flat;
@@ -279,8 +289,7 @@ void VxPict::setLightBorders(bool lightBorders)
 
 void VxPict::setOuterOffset(int16_t &outerOffset)
 {
-    EnforcePropertyRange<int16_t>(outerOffset, 0, 16, 0, u"OuterOffset"_s, CTLClassName(),
-                                  CheckUserMode());
+    enforceStoredRange(outerOffset, u"OuterOffset"_s);
     outerOffset_ = outerOffset;
     RedrawControl();
     PropertyChanged(u"OuterOffset"_s);
@@ -306,8 +315,7 @@ void VxPict::setBorderStyle(int32_t borderStyle)
 
 void VxPict::setBorderWidth(int16_t &borderWidth)
 {
-    EnforcePropertyRange<int16_t>(borderWidth, 0, 32, 0, u"BorderWidth"_s, CTLClassName(),
-                                  CheckUserMode());
+    enforceStoredRange(borderWidth, u"BorderWidth"_s);
     borderWidth_ = borderWidth;
     RedrawControl();
     PropertyChanged(u"BorderWidth"_s);
@@ -322,8 +330,7 @@ void VxPict::setThumbnailHeight(int16_t height)
 
 void VxPict::setPictureOffset(int16_t &pictureOffset)
 {
-    EnforcePropertyRange<int16_t>(pictureOffset, 0, 32, 6, u"PictureOffset"_s, CTLClassName(),
-                                  CheckUserMode());
+    enforceStoredRange(pictureOffset, u"PictureOffset"_s);
     pictureOffset_ = pictureOffset;
     RedrawControl();
     PropertyChanged(u"PictureOffset"_s);
@@ -352,8 +359,7 @@ void VxPict::setFrameOuter(bool frameOuter)
 
 void VxPict::setFrameWidth(int16_t &frameWidth)
 {
-    EnforcePropertyRange<int16_t>(frameWidth, 0, 16, 0, u"FrameWidth"_s, CTLClassName(),
-                                  CheckUserMode());
+    enforceStoredRange(frameWidth, u"FrameWidth"_s);
     frameWidth_ = frameWidth;
     RedrawControl();
     PropertyChanged(u"FrameWidth"_s);

@@ -149,6 +149,19 @@ Zoomfaktor number
     EXPECT_EQ(again.toJson(), stored);
 }
 
+TEST_F(Persistence, AViewerHoldsTheStoredDefaultsBeforeItsDesignDataArrives)
+{
+    // A value a restore cannot read stays as the viewer was made; for every value the viewer
+    // keeps itself that is the stored default, so only the picture area's text colour, which
+    // the part brings along, is saved.
+    auto *viewer = qobject_cast<VxPict *>(
+        forms::createControl(QStringLiteral("VxPict"), &form, &form, QStringLiteral("made")));
+    ASSERT_NE(viewer, nullptr);
+    forms::PropertyBag written;
+    viewer->writeProperties(written);
+    EXPECT_EQ(testing_support::keysAndTypes(written.toJson()), "PictureNameTextColor number\n");
+}
+
 TEST_F(Persistence, ARestoreSkipsTheRangeChecksAndUnreadableValues)
 {
     VxPict *viewer = new VxPict(&form, u"restored"_s);
