@@ -182,9 +182,8 @@ void VxCont::ShowPropertyError(const QString &message) const
 
 void VxCont::checkRange(const char *property, int32_t &value) const
 {
-    const auto range = storedProperties().rangeOf(QLatin1String(property)).value();
-    EnforcePropertyRange(value, range.lower, range.upper, range.replacement,
-                         QLatin1String(property), CTLClassName(), IsUserMode());
+    EnforceStoredRange(storedProperties(), QLatin1String(property), value, CTLClassName(),
+                       IsUserMode());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,8 +1,8 @@
 // controls/frame: the property page "Rahmen".
 #include "controls/frame/glb_style.h"
 
-#include "controls/frame/page_fields.h"
 #include "controls/frame/enumeration_names.h"
+#include "controls/frame/page_fields.h"
 #include "platform/forms/check_box.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/command_button.h"
@@ -129,22 +129,24 @@ void glbStyle::PropertyPage_Initialize()
         cmbBorderStyle->AddItem(entry);
 }
 
+QList<forms::Control *> glbStyle::fieldsInOrder() const
+{
+    // The fields of BorderPageProperties, in its order: the border style last, after the other
+    // ten, so it is applied to the frame they describe.
+    return {txtFrameWidth,      chkFrameOuter, chkFrameInner, chkLightBorders,
+            chkShowBorderShape, txtCaption,    txtTopOffset,  txtOuterOffset,
+            txtBorderWidth,     txtWorkHeight, cmbBorderStyle};
+}
+
 void glbStyle::PropertyPage_SelectionChanged()
 {
     const QObject *control = firstSelectedControl();
     if (!control)
         return;
-    fillText(txtFrameWidth, control, QStringLiteral("FrameWidth"));
-    fillCheck(chkFrameOuter, control, QStringLiteral("FrameOuter"));
-    fillCheck(chkFrameInner, control, QStringLiteral("FrameInner"));
-    fillCheck(chkLightBorders, control, QStringLiteral("LightBorders"));
-    fillCheck(chkShowBorderShape, control, QStringLiteral("ShowBorderShape"));
-    fillText(txtCaption, control, QStringLiteral("Caption"));
-    fillText(txtTopOffset, control, QStringLiteral("TopOffset"));
-    fillText(txtOuterOffset, control, QStringLiteral("OuterOffset"));
-    fillText(txtBorderWidth, control, QStringLiteral("BorderWidth"));
-    fillText(txtWorkHeight, control, QStringLiteral("WorkHeight"));
-    fillList(cmbBorderStyle, control, QStringLiteral("BorderStyle"));
+    const QList<forms::Control *> fields = fieldsInOrder();
+    const QStringList properties = BorderPageProperties();
+    for (qsizetype index = 0; index < fields.size(); ++index)
+        fill(fields[index], control, properties[index]);
 }
 
 void glbStyle::PropertyPage_ApplyChanges()
@@ -152,16 +154,8 @@ void glbStyle::PropertyPage_ApplyChanges()
     QObject *control = firstSelectedControl();
     if (!control)
         return;
-    applyText(txtFrameWidth, control, QStringLiteral("FrameWidth"));
-    applyCheck(chkFrameOuter, control, QStringLiteral("FrameOuter"));
-    applyCheck(chkFrameInner, control, QStringLiteral("FrameInner"));
-    applyCheck(chkLightBorders, control, QStringLiteral("LightBorders"));
-    applyCheck(chkShowBorderShape, control, QStringLiteral("ShowBorderShape"));
-    applyText(txtCaption, control, QStringLiteral("Caption"));
-    applyText(txtTopOffset, control, QStringLiteral("TopOffset"));
-    applyText(txtOuterOffset, control, QStringLiteral("OuterOffset"));
-    applyText(txtBorderWidth, control, QStringLiteral("BorderWidth"));
-    applyText(txtWorkHeight, control, QStringLiteral("WorkHeight"));
-    // The border style last, after the other ten.
-    applyList(cmbBorderStyle, control, QStringLiteral("BorderStyle"));
+    const QList<forms::Control *> fields = fieldsInOrder();
+    const QStringList properties = BorderPageProperties();
+    for (qsizetype index = 0; index < fields.size(); ++index)
+        apply(fields[index], control, properties[index]);
 }

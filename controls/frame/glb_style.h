@@ -1,6 +1,8 @@
 // controls/frame: the property page "Rahmen" for the frame of a control: border style,
-// rings, offsets and caption. It knows no control class: it edits the eleven frame properties
-// (BorderPageProperties) by name on the first selected control, so VxCont and VxPict both use it.
+// rings, offsets and caption. It knows no control class: each field edits the property the first
+// selected control's stored-property description binds it to (VxCont and VxPict bind the eleven
+// frame properties), and on any other control the frame property of BorderPageProperties by
+// name.
 #pragma once
 
 #include "platform/forms/property_page.h"
@@ -9,6 +11,7 @@
 
 namespace forms {
 class CheckBox;
+class Control;
 class ComboBox;
 class CommandButton;
 class Label;
@@ -61,4 +64,5 @@ private:
     void PropertyPage_Initialize();
     void PropertyPage_SelectionChanged();
     void PropertyPage_ApplyChanges();
+    QList<forms::Control *> fieldsInOrder() const;
 };

@@ -57,17 +57,29 @@ bool applyList(const forms::ComboBox *field, QObject *control, const QString &pr
 
 namespace {
 
-QString boundProperty(const forms::Control *field, const QObject *control)
+QString boundProperty(const forms::Control *field, const QObject *control,
+                      const QString &unboundProperty)
 {
     const auto *owner = qobject_cast<const forms::UserControl *>(control);
-    return owner ? owner->storedKeyOfPageField(field->Name()) : QString();
+    const QString bound = owner ? owner->storedKeyOfPageField(field->Name()) : QString();
+    return bound.isEmpty() ? unboundProperty : bound;
 }
 
 } // namespace
 
 void fill(forms::Control *field, const QObject *control)
 {
-    const QString property = boundProperty(field, control);
+    fill(field, control, QString());
+}
+
+bool apply(const forms::Control *field, QObject *control)
+{
+    return apply(field, control, QString());
+}
+
+void fill(forms::Control *field, const QObject *control, const QString &unboundProperty)
+{
+    const QString property = boundProperty(field, control, unboundProperty);
     if (property.isEmpty())
         return;
     if (auto *text = qobject_cast<forms::TextBox *>(field))
@@ -78,9 +90,9 @@ void fill(forms::Control *field, const QObject *control)
         fillList(list, control, property);
 }
 
-bool apply(const forms::Control *field, QObject *control)
+bool apply(const forms::Control *field, QObject *control, const QString &unboundProperty)
 {
-    const QString property = boundProperty(field, control);
+    const QString property = boundProperty(field, control, unboundProperty);
     if (property.isEmpty())
         return false;
     if (const auto *text = qobject_cast<const forms::TextBox *>(field))

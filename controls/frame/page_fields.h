@@ -37,5 +37,9 @@ bool applyList(const forms::ComboBox *field, QObject *control, const QString &pr
 // kind (text box, check box, list) chooses the transfer. A field no entry names is left alone.
 void fill(forms::Control *field, const QObject *control);
 bool apply(const forms::Control *field, QObject *control);
+// The same, for a page that edits any control by name: a control that binds the field edits the
+// property it binds, any other control the named one.
+void fill(forms::Control *field, const QObject *control, const QString &unboundProperty);
+bool apply(const forms::Control *field, QObject *control, const QString &unboundProperty);
 
 } // namespace page_fields

@@ -4,6 +4,8 @@
 // critical-stop icon and an OK button, titled with the control's class name.
 #pragma once
 
+#include "platform/forms/stored_properties.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -26,4 +28,17 @@ bool EnforcePropertyRange(Integer &value, int32_t lower, int32_t upper, Integer 
     ShowPropertyRangeMessage(className, userMode, property, lower, upper);
     value = replacement;
     return false;
+}
+
+// The range a control's stored-property description gives key, held as EnforcePropertyRange
+// holds it; a key without a range keeps every value.
+template<typename Control, typename Integer>
+bool EnforceStoredRange(const forms::StoredProperties<Control> &properties, const QString &key,
+                        Integer &value, const QString &className, bool userMode)
+{
+    const auto &range = properties.rangeOf(key);
+    if (!range)
+        return true;
+    return EnforcePropertyRange<Integer>(value, range->lower, range->upper,
+                                         Integer(range->replacement), key, className, userMode);
 }

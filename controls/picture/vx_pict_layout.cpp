@@ -247,11 +247,7 @@ void VxPict::SetFocusCont()
 
 void VxPict::enforceStoredRange(int16_t &value, const QString &key) const
 {
-    const auto range = storedProperties().rangeOf(key);
-    if (!range)
-        return;
-    EnforcePropertyRange<int16_t>(value, range->lower, range->upper, int16_t(range->replacement),
-                                  key, CTLClassName(), CheckUserMode());
+    EnforceStoredRange(storedProperties(), key, value, CTLClassName(), CheckUserMode());
 }
 
 void VxPict::setPictureFrameFlat(bool flat)
