@@ -8,6 +8,7 @@
 #include "platform/forms/form.h"
 #include "platform/forms/property_bag.h"
 #include "platform/forms/user_control.h"
+#include "platform/testing/access_log.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -171,20 +172,12 @@ protected:
 
     static std::string written(const forms::UserControl &control, forms::PropertyBag &bag)
     {
-        QStringList log;
-        bag.setAccessLog(&log);
-        control.writeProperties(bag);
-        bag.setAccessLog(nullptr);
-        return log.join(u'\n').toStdString();
+        return testing_support::writeAccessLog(control, bag).join(u'\n').toStdString();
     }
 
     static std::string read(forms::UserControl &control, forms::PropertyBag &bag)
     {
-        QStringList log;
-        bag.setAccessLog(&log);
-        control.readProperties(bag);
-        bag.setAccessLog(nullptr);
-        return log.join(u'\n').toStdString();
+        return testing_support::readAccessLog(control, bag).join(u'\n').toStdString();
     }
 
     forms::ScopedServices<forms::FakeServices> services;

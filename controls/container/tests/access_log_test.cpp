@@ -8,9 +8,9 @@
 #include "platform/forms/picture_box.h"
 #include "platform/forms/property_bag.h"
 #include "platform/forms/shape_control.h"
+#include "platform/testing/access_log.h"
 #include "platform/testing/property_bag_text.h"
 
-#include <QFile>
 #include <QImage>
 #include <QJsonObject>
 
@@ -66,30 +66,21 @@ protected:
 
     static std::string readLog(VxCont &panel, forms::PropertyBag &bag)
     {
-        QStringList log;
-        bag.setAccessLog(&log);
-        panel.readProperties(bag);
-        bag.setAccessLog(nullptr);
-        return text(log);
+        return text(testing_support::readAccessLog(panel, bag));
     }
 
     static std::string writeLog(const VxCont &panel, forms::PropertyBag &written)
     {
-        QStringList log;
-        written.setAccessLog(&log);
-        panel.writeProperties(written);
-        written.setAccessLog(nullptr);
-        return text(log);
+        return text(testing_support::writeAccessLog(panel, written));
     }
 
     static std::string text(const QStringList &log) { return log.join(u'\n').toStdString() + '\n'; }
 
     static std::string golden(const char *name)
     {
-        QFile file(QStringLiteral(":/access_logs/%1.log").arg(QLatin1String(name)));
-        if (!file.open(QIODevice::ReadOnly))
-            return "<missing golden log>";
-        return file.readAll().toStdString();
+        return testing_support::resourceText(
+                   QStringLiteral(":/access_logs/%1.log").arg(QLatin1String(name)))
+            .toStdString();
     }
 };
 

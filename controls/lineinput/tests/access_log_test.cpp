@@ -16,9 +16,9 @@
 #include "platform/forms/property_bag.h"
 #include "platform/forms/shape_control.h"
 #include "platform/forms/text_box.h"
+#include "platform/testing/access_log.h"
 #include "platform/testing/property_bag_text.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QMetaProperty>
 
@@ -30,10 +30,8 @@ namespace {
 
 QString golden(const char *name)
 {
-    QFile file(QStringLiteral(":/lineinput/access_logs/%1.txt").arg(QLatin1String(name)));
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("missing golden %1").arg(QLatin1String(name));
-    return QString::fromUtf8(file.readAll());
+    return testing_support::resourceText(
+        QStringLiteral(":/lineinput/access_logs/%1.txt").arg(QLatin1String(name)));
 }
 
 QString valueText(const QVariant &value)
@@ -263,20 +261,13 @@ protected:
 
     static QString read(VxLineIn &line, const QJsonObject &values)
     {
-        QStringList log;
         forms::PropertyBag bag(values);
-        bag.setAccessLog(&log);
-        line.readProperties(bag);
-        return logged("read", log);
+        return logged("read", testing_support::readAccessLog(line, bag));
     }
 
     static QString write(const VxLineIn &line, forms::PropertyBag &bag)
     {
-        QStringList log;
-        bag.setAccessLog(&log);
-        line.writeProperties(bag);
-        bag.setAccessLog(nullptr);
-        return logged("write", log);
+        return logged("write", testing_support::writeAccessLog(line, bag));
     }
 
     forms::ScopedServices<forms::FakeServices> services;

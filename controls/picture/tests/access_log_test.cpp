@@ -8,9 +8,9 @@
 #include "platform/forms/label.h"
 #include "platform/forms/property_bag.h"
 #include "platform/forms/shape_control.h"
+#include "platform/testing/access_log.h"
 #include "platform/testing/property_bag_text.h"
 
-#include <QFile>
 
 using namespace Qt::StringLiterals;
 using picturetest::ViewerTest;
@@ -19,10 +19,7 @@ namespace {
 
 QString recordedLog(const QString &name)
 {
-    QFile file(u":/picture_access_logs/"_s + name);
-    if (!file.open(QIODevice::ReadOnly))
-        return u"(no recorded log "_s + name + u')';
-    return QString::fromUtf8(file.readAll());
+    return testing_support::resourceText(u":/picture_access_logs/"_s + name);
 }
 
 QString logText(const QStringList &log)
@@ -124,20 +121,12 @@ protected:
 
     static QStringList readLog(VxPict *viewer, forms::PropertyBag &bag)
     {
-        QStringList log;
-        bag.setAccessLog(&log);
-        viewer->readProperties(bag);
-        bag.setAccessLog(nullptr);
-        return log;
+        return testing_support::readAccessLog(*viewer, bag);
     }
 
     static QStringList writeLog(const VxPict *viewer, forms::PropertyBag &bag)
     {
-        QStringList log;
-        bag.setAccessLog(&log);
-        viewer->writeProperties(bag);
-        bag.setAccessLog(nullptr);
-        return log;
+        return testing_support::writeAccessLog(*viewer, bag);
     }
 };
 
