@@ -312,3 +312,24 @@ TEST_F(VxContTest, NewInstanceWritesTheKnownBagAndReadsItBackUnchanged)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(VxContTest, APanelMadeButNotYetInitialisedHoldsTheStoredDefaults)
+{
+    // What a restore cannot read stays as the panel was made; for every value the panel keeps in
+    // a field of its own that is the stored default, so a panel that neither initialised nor read
+    // anything saves only what its parts bring along as they are made, and the single-precision
+    // raster factor, which never equals its double-precision default.
+    auto *made = qobject_cast<VxCont *>(forms::createControl(QStringLiteral("VxCont"), nullptr,
+                                                             form.get(), QStringLiteral("made")));
+    ASSERT_NE(made, nullptr);
+    forms::PropertyBag written;
+    made->writeProperties(written);
+    EXPECT_EQ(testing_support::keysAndTypes(written.toJson()),
+              "Alignment number\nCABorderColor number\nCAColor number\nFloodColor number\n"
+              "RasterFaktor number\nShadowColor number\nUseMnemonic bool\nWindowColor number\n"
+              "WordWrap bool\n");
+}
+
+} // namespace

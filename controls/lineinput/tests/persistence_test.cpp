@@ -363,3 +363,24 @@ TEST_F(LinePersistence, NewInstanceWritesTheKnownBagAndReadsItBackUnchanged)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(LinePersistence, ALineMadeButNotYetInitialisedHoldsTheStoredDefaults)
+{
+    // What a restore cannot read stays as the line was made; for every value the line keeps in a
+    // field of its own that is the stored default, so a line that neither initialised nor read
+    // anything saves only what is always kept (the fonts, the caption, the label's alignment),
+    // the check box's unchecked state and the text colour, which starts as the window text colour
+    // and follows the host only once the line is initialised or read.
+    auto *made = qobject_cast<VxLineIn *>(forms::createControl(
+        QStringLiteral("VxLineIn"), form.get(), form.get(), QStringLiteral("made")));
+    ASSERT_NE(made, nullptr);
+    forms::PropertyBag written;
+    made->writeProperties(written);
+    EXPECT_EQ(testing_support::keysAndTypes(written.toJson()),
+              "ButtonFont object\nCaption string\nFont object\nLabelAlignment number\n"
+              "LabelFont object\nTextForeColor number\nValue bool\n");
+}
+
+} // namespace
