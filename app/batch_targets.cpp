@@ -1,25 +1,12 @@
 #include "app/batch_targets.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <optional>
 
-#include <sys/stat.h>
 
 namespace {
-
-// The file a path names now, its links followed; nothing for a path that names no file.
-std::optional<std::pair<uint64_t, uint64_t>> identityOf(const QString &path)
-{
-    struct stat status
-    {
-    };
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0)
-        return std::nullopt;
-    return std::pair<uint64_t, uint64_t>(uint64_t(status.st_dev), uint64_t(status.st_ino));
-}
 
 QString cleanedPath(const QString &path)
 {
@@ -37,7 +24,7 @@ void BatchTargets::setSources(const QStringList &sources)
     writtenFiles_.clear();
     writtenPaths_.clear();
     for (const QString &source : sources) {
-        if (const auto identity = identityOf(source))
+        if (const auto identity = os::fileIdentity(source))
             sourceFiles_.insert(*identity);
         if (!source.isEmpty())
             sourcePaths_.insert(cleanedPath(source));
@@ -48,8 +35,8 @@ TargetRefusal BatchTargets::refusalFor(const QString &source, const QString &tar
 {
     const QString targetPath = cleanedPath(target);
     const QString sourcePath = cleanedPath(source);
-    if (const auto targetFile = identityOf(target)) {
-        if (targetFile == identityOf(source))
+    if (const auto targetFile = os::fileIdentity(target)) {
+        if (targetFile == os::fileIdentity(source))
             return TargetRefusal::None;
         if (sourceFiles_.count(*targetFile) != 0)
             return TargetRefusal::OtherSource;
@@ -66,7 +53,7 @@ TargetRefusal BatchTargets::refusalFor(const QString &source, const QString &tar
 
 void BatchTargets::addWritten(const QString &target)
 {
-    if (const auto identity = identityOf(target))
+    if (const auto identity = os::fileIdentity(target))
         writtenFiles_.insert(*identity);
     writtenPaths_.insert(cleanedPath(target));
 }

@@ -8,6 +8,8 @@
 // "." and ".." resolved, compared exactly, as Linux names differ by case.
 #pragma once
 
+#include "platform/os/file_identity.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -36,11 +38,9 @@ public:
     void addWritten(const QString &target);
 
 private:
-    using FileIdentity = std::pair<uint64_t, uint64_t>; // device, inode
-
-    std::set<FileIdentity> sourceFiles_;
+    std::set<os::FileIdentity> sourceFiles_;
     QSet<QString> sourcePaths_;
-    std::set<FileIdentity> writtenFiles_;
+    std::set<os::FileIdentity> writtenFiles_;
     QSet<QString> writtenPaths_;
 };
 

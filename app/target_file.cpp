@@ -1,5 +1,6 @@
 #include "app/target_file.h"
 
+#include "platform/os/file_identity.h"
 #include "platform/os/replacing_file.h"
 
 #include <QFile>
@@ -20,16 +21,8 @@ bool IsSameFile(const QString &first, const QString &second)
         return false;
     if (firstCanonical == secondCanonical)
         return true;
-    struct stat firstStatus
-    {
-    };
-    struct stat secondStatus
-    {
-    };
-    if (stat(QFile::encodeName(first).constData(), &firstStatus) != 0 ||
-        stat(QFile::encodeName(second).constData(), &secondStatus) != 0)
-        return false;
-    return firstStatus.st_dev == secondStatus.st_dev && firstStatus.st_ino == secondStatus.st_ino;
+    const auto firstFile = os::fileIdentity(first);
+    return firstFile && firstFile == os::fileIdentity(second);
 }
 
 bool FileHasPictureFormat(const QString &fileName, const QString &picfmt)

@@ -3,6 +3,8 @@
 // system, and only names that a QString carries without loss.
 #pragma once
 
+#include "platform/os/file_identity.h"
+
 #include <QList>
 #include <QString>
 
@@ -34,12 +36,7 @@ QList<FolderEntry> folderEntries(const QString &folder, bool *ok = nullptr);
 bool isNameBefore(const QString &left, const QString &right);
 
 // What makes a folder the same folder whatever path leads to it (symbolic links followed).
-struct FolderIdentity
-{
-    uint64_t device = 0;
-    uint64_t inode = 0;
-    auto operator<=>(const FolderIdentity &) const = default;
-};
+using FolderIdentity = FileIdentity;
 
 // Empty when the path does not lead to a folder.
 std::optional<FolderIdentity> folderIdentity(const QString &folder);
