@@ -718,8 +718,7 @@ void VxCont::setRasterFaktor(float &value)
     if (!(value >= 0.1f && value <= 4.0f)) {
         ShowPropertyError(
             QStringLiteral("Die 'RasterFaktor' Eigenschaft muß zwischen 0.1 und 4 liegen !"));
-        value =
-            storedProperties().entry(QStringLiteral("RasterFaktor")).defaultValue.value<float>();
+        value = storedProperties().defaultOf<float>("RasterFaktor", Ambient());
     }
     rasterFaktor_ = value;
     RedrawControl();

@@ -53,8 +53,7 @@ void VxLineIn::InitProperties()
     buttonWidth_ = base::toInt32(384.0 / forms::twipsPerPixelX()).value_or(buttonWidth_);
     properties.initialiseAll(*this, ambient);
     // A new caption keeps its trailing blank in the label until it is stored.
-    const QString caption =
-        properties.defaultOf(properties.entry(QStringLiteral("Caption")), ambient).toString();
+    const QString caption = properties.defaultOf<QString>("Caption", ambient);
     lbl_->setCaption(caption);
     chk_->setCaption(caption);
     fitCaptionLabel();

@@ -17,13 +17,10 @@ void VxPict::InitProperties()
     properties.initialiseAll(*this, ambient);
     // The host's fore colour and font go to the surface as well as to the caption, its back
     // colour to the caption and the picture area as well as to the surface.
-    const auto startValue = [&](const char *key) {
-        return properties.initialValueOf(properties.entry(QString::fromLatin1(key)), ambient);
-    };
-    UserControl::setForeColor(startValue("ForeColor").value<base::OleColor>());
-    UserControl::setFont(startValue("Font").value<forms::Font>());
-    lbl_->setBackColor(startValue("BackColor").value<base::OleColor>());
-    cont_->setBackColor(startValue("BackColor").value<base::OleColor>());
+    UserControl::setForeColor(properties.defaultOf<base::OleColor>("ForeColor", ambient));
+    UserControl::setFont(properties.defaultOf<forms::Font>("Font", ambient));
+    lbl_->setBackColor(properties.defaultOf<base::OleColor>("BackColor", ambient));
+    cont_->setBackColor(properties.defaultOf<base::OleColor>("BackColor", ambient));
     shp_->setBorderColor(GetContrastTextColor());
     InitializeControl();
 }

@@ -3,6 +3,8 @@
 
 #include <QtGlobal>
 
+#include <limits>
+
 namespace forms {
 
 void failOnUnknownStoredKey(const QString &key)
@@ -40,8 +42,6 @@ QVariant readStoredValue(const PropertyBag &bag, const QString &key, StoredType 
         return variantOf(bag.readBool(key, defaultValue.value<bool>()));
     case StoredType::Float:
         return variantOf(bag.readFloat(key, defaultValue.value<double>()));
-    case StoredType::Double:
-        return variantOf(bag.readDouble(key, defaultValue.value<double>()));
     case StoredType::Text:
         return variantOf(bag.readString(key, defaultValue.value<QString>()));
     case StoredType::Color:
@@ -76,11 +76,6 @@ void writeStoredValue(PropertyBag &bag, const QString &key, StoredType type, con
         bag.writeFloat(key, value.value<float>(),
                        alwaysWritten ? std::numeric_limits<double>::quiet_NaN()
                                      : defaultValue.value<double>());
-        return;
-    case StoredType::Double:
-        bag.writeDouble(key, value.value<double>(),
-                        alwaysWritten ? std::numeric_limits<double>::quiet_NaN()
-                                      : defaultValue.value<double>());
         return;
     case StoredType::Text: {
         const QString text = value.value<QString>();

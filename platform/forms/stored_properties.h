@@ -1,11 +1,11 @@
 // platform/forms: the one description of a user control's stored properties. Each entry says
 // once what every procedure that touches the property needs: the bag key, the stored type, the
-// default (fixed, or the host's ambient colour or font), the control's member or the getter and
-// setter the value comes from and goes to, the value a new instance starts with, the range the
-// public setter holds the value to and the property-page field that edits it. The entries stand in the order
-// the control writes them; the control's InitProperties, ReadProperties and WriteProperties and
-// its pages are driven from the description, and steps that lie between two reads stay plain
-// code at their place:
+// default (fixed, or the host's ambient colour or font, and what a new instance starts with),
+// the control's member or the getter and setter the value comes from and goes to, the range the
+// public setter holds the value to and the property-page field that edits it. The entries stand
+// in the order the control writes them; the control's InitProperties, ReadProperties and
+// WriteProperties and its pages are driven from the description, and steps that lie between two
+// reads stay plain code at their place:
 //
 //     const StoredProperties<VxThing> &VxThing::storedProperties()
 //     {
@@ -39,8 +39,8 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
-#include <limits>
 #include <optional>
+#include <span>
 #include <type_traits>
 #include <vector>
 
@@ -50,11 +50,18 @@ namespace forms {
 enum class AmbientDefault { ForeColor, BackColor, Font };
 
 // How a property is stored in the bag.
-enum class StoredType { Int16, Int32, Bool, Float, Double, Text, Color, Font, Picture };
+enum class StoredType { Int16, Int32, Bool, Float, Text, Color, Font, Picture };
 
 // Aborts with the key in the message: a key a control's procedure names that its description
 // lacks is a programming error that every persistence test would run into.
 [[noreturn]] void failOnUnknownStoredKey(const QString &key);
+
+// The type-dependent halves of reading and writing one entry, shared by every description.
+// A read gives an invalid variant for a value it cannot use.
+QVariant readStoredValue(const PropertyBag &bag, const QString &key, StoredType type,
+                         const QVariant &defaultValue);
+void writeStoredValue(PropertyBag &bag, const QString &key, StoredType type, const QVariant &value,
+                      const QVariant &defaultValue, bool alwaysWritten);
 
 template<typename Control>
 class StoredProperties
@@ -79,8 +86,7 @@ public:
         std::optional<AmbientDefault> ambientDefault;
         std::function<QVariant(const Control &)> get;
         std::function<void(Control &, const QVariant &)> set;
-        // What InitProperties gives a new instance; an invalid variant means the default.
-        QVariant initialValue;
+        // Whether InitProperties gives a new instance the default.
         bool initialised = true;
         // Written whatever its value (against a default no value takes), so it is in every bag.
         bool alwaysWritten = false;
@@ -88,121 +94,60 @@ public:
         QString pageField;
     };
 
-    // One method per stored type; each takes the control's field or a getter and a setter.
-    template<typename Member>
-    StoredProperties &int16(const char *key, int16_t defaultValue, Member member)
+    // One method per stored type; each takes the control's member, or a getter and a setter.
+    template<typename... Access>
+    StoredProperties &int16(const char *key, int16_t defaultValue, Access... access)
     {
-        return add<int16_t>(key, StoredType::Int16, defaultValue, member);
+        return add<int16_t>(key, StoredType::Int16, defaultValue, access...);
     }
-    template<typename Get, typename Set>
-    StoredProperties &int16(const char *key, int16_t defaultValue, Get get, Set set)
+    template<typename... Access>
+    StoredProperties &int32(const char *key, int32_t defaultValue, Access... access)
     {
-        return add<int16_t>(key, StoredType::Int16, defaultValue, get, set);
+        return add<int32_t>(key, StoredType::Int32, defaultValue, access...);
     }
-    template<typename Member>
-    StoredProperties &int32(const char *key, int32_t defaultValue, Member member)
+    template<typename... Access>
+    StoredProperties &boolean(const char *key, bool defaultValue, Access... access)
     {
-        return add<int32_t>(key, StoredType::Int32, defaultValue, member);
-    }
-    template<typename Get, typename Set>
-    StoredProperties &int32(const char *key, int32_t defaultValue, Get get, Set set)
-    {
-        return add<int32_t>(key, StoredType::Int32, defaultValue, get, set);
-    }
-    template<typename Member>
-    StoredProperties &boolean(const char *key, bool defaultValue, Member member)
-    {
-        return add<bool>(key, StoredType::Bool, defaultValue, member);
-    }
-    template<typename Get, typename Set>
-    StoredProperties &boolean(const char *key, bool defaultValue, Get get, Set set)
-    {
-        return add<bool>(key, StoredType::Bool, defaultValue, get, set);
+        return add<bool>(key, StoredType::Bool, defaultValue, access...);
     }
     // A single-precision value with a default given in double precision.
-    template<typename Member>
-    StoredProperties &float32(const char *key, double defaultValue, Member member)
+    template<typename... Access>
+    StoredProperties &float32(const char *key, double defaultValue, Access... access)
     {
-        return add<float>(key, StoredType::Float, defaultValue, member);
+        return add<float>(key, StoredType::Float, defaultValue, access...);
     }
-    template<typename Get, typename Set>
-    StoredProperties &float32(const char *key, double defaultValue, Get get, Set set)
+    template<typename... Access>
+    StoredProperties &text(const char *key, const QString &defaultValue, Access... access)
     {
-        return add<float>(key, StoredType::Float, defaultValue, get, set);
+        return add<QString>(key, StoredType::Text, defaultValue, access...);
     }
-    template<typename Member>
-    StoredProperties &float64(const char *key, double defaultValue, Member member)
+    template<typename... Access>
+    StoredProperties &color(const char *key, base::OleColor defaultValue, Access... access)
     {
-        return add<double>(key, StoredType::Double, defaultValue, member);
+        return add<base::OleColor>(key, StoredType::Color, defaultValue, access...);
     }
-    template<typename Get, typename Set>
-    StoredProperties &float64(const char *key, double defaultValue, Get get, Set set)
+    template<typename... Access>
+    StoredProperties &color(const char *key, AmbientDefault defaultValue, Access... access)
     {
-        return add<double>(key, StoredType::Double, defaultValue, get, set);
+        add<base::OleColor>(key, StoredType::Color, base::OleColor(0), access...);
+        last().ambientDefault = defaultValue;
+        return *this;
     }
-    template<typename Member>
-    StoredProperties &text(const char *key, const QString &defaultValue, Member member)
+    template<typename... Access>
+    StoredProperties &font(const char *key, AmbientDefault defaultValue, Access... access)
     {
-        return add<QString>(key, StoredType::Text, defaultValue, member);
-    }
-    template<typename Get, typename Set>
-    StoredProperties &text(const char *key, const QString &defaultValue, Get get, Set set)
-    {
-        return add<QString>(key, StoredType::Text, defaultValue, get, set);
-    }
-    template<typename Member>
-    StoredProperties &color(const char *key, base::OleColor defaultValue, Member member)
-    {
-        return add<base::OleColor>(key, StoredType::Color, defaultValue, member);
-    }
-    template<typename Get, typename Set>
-    StoredProperties &color(const char *key, base::OleColor defaultValue, Get get, Set set)
-    {
-        return add<base::OleColor>(key, StoredType::Color, defaultValue, get, set);
-    }
-    template<typename Member>
-    StoredProperties &color(const char *key, AmbientDefault defaultValue, Member member)
-    {
-        add<base::OleColor>(key, StoredType::Color, base::OleColor(0), member);
-        return followingAmbient(defaultValue);
-    }
-    template<typename Get, typename Set>
-    StoredProperties &color(const char *key, AmbientDefault defaultValue, Get get, Set set)
-    {
-        add<base::OleColor>(key, StoredType::Color, base::OleColor(0), get, set);
-        return followingAmbient(defaultValue);
-    }
-    template<typename Member>
-    StoredProperties &font(const char *key, AmbientDefault defaultValue, Member member)
-    {
-        add<Font>(key, StoredType::Font, QVariant::fromValue(Font()), member);
-        return followingAmbient(defaultValue);
-    }
-    template<typename Get, typename Set>
-    StoredProperties &font(const char *key, AmbientDefault defaultValue, Get get, Set set)
-    {
-        add<Font>(key, StoredType::Font, QVariant::fromValue(Font()), get, set);
-        return followingAmbient(defaultValue);
+        add<Font>(key, StoredType::Font, QVariant::fromValue(Font()), access...);
+        last().ambientDefault = defaultValue;
+        return *this;
     }
     // The default is no picture.
-    template<typename Member>
-    StoredProperties &picture(const char *key, Member member)
+    template<typename... Access>
+    StoredProperties &picture(const char *key, Access... access)
     {
-        return add<Picture>(key, StoredType::Picture, QVariant::fromValue(Picture()), member);
-    }
-    template<typename Get, typename Set>
-    StoredProperties &picture(const char *key, Get get, Set set)
-    {
-        return add<Picture>(key, StoredType::Picture, QVariant::fromValue(Picture()), get, set);
+        return add<Picture>(key, StoredType::Picture, QVariant::fromValue(Picture()), access...);
     }
 
     // Modifiers of the entry added last.
-    template<typename Value>
-    StoredProperties &startsWith(const Value &value)
-    {
-        last().initialValue = QVariant::fromValue(value);
-        return *this;
-    }
     StoredProperties &notInitialised()
     {
         last().initialised = false;
@@ -229,8 +174,6 @@ public:
         return *this;
     }
 
-    const std::vector<Entry> &entries() const { return entries_; }
-
     const Entry &entry(const QString &key) const
     {
         for (const Entry &candidate : entries_) {
@@ -250,6 +193,7 @@ public:
         return {};
     }
 
+    // The stored default, which is also what a new instance starts with.
     QVariant defaultOf(const Entry &property, const AmbientProperties &ambient) const
     {
         if (!property.ambientDefault)
@@ -264,12 +208,10 @@ public:
         }
         return property.defaultValue;
     }
-
-    // The value a new instance starts with.
-    QVariant initialValueOf(const Entry &property, const AmbientProperties &ambient) const
+    template<typename Value>
+    Value defaultOf(const char *key, const AmbientProperties &ambient) const
     {
-        return property.initialValue.isValid() ? property.initialValue
-                                               : defaultOf(property, ambient);
+        return defaultOf(entry(QString::fromLatin1(key)), ambient).template value<Value>();
     }
 
     // The range rule the public setter applies; the bag's values are read without it.
@@ -279,25 +221,19 @@ public:
     // or the named ones in the order given.
     void initialiseAll(Control &control, const AmbientProperties &ambient) const
     {
-        for (const Entry &property : entries_) {
-            if (property.initialised)
-                property.set(control, initialValueOf(property, ambient));
-        }
+        initialise(control, ambient, entries_);
     }
     void initialiseFromTo(Control &control, const AmbientProperties &ambient, const char *first,
                           const char *last) const
     {
-        for (const Entry *property : run(first, last)) {
-            if (property->initialised)
-                property->set(control, initialValueOf(*property, ambient));
-        }
+        initialise(control, ambient, run(first, last));
     }
     void initialiseOnly(Control &control, const AmbientProperties &ambient,
                         std::initializer_list<const char *> keys) const
     {
         for (const char *key : keys) {
             const Entry &property = entry(QString::fromLatin1(key));
-            property.set(control, initialValueOf(property, ambient));
+            property.set(control, defaultOf(property, ambient));
         }
     }
 
@@ -317,8 +253,8 @@ public:
     void readFromTo(const PropertyBag &bag, Control &control, const AmbientProperties &ambient,
                     const char *first, const char *last) const
     {
-        for (const Entry *property : run(first, last))
-            readEntry(bag, control, ambient, *property);
+        for (const Entry &property : run(first, last))
+            readEntry(bag, control, ambient, property);
     }
 
     // The stored value of one entry, read with its default, for a step that puts it elsewhere
@@ -327,10 +263,12 @@ public:
     std::optional<Value> value(const PropertyBag &bag, const char *key,
                                const AmbientProperties &ambient) const
     {
-        const QVariant stored = readValue(bag, entry(QString::fromLatin1(key)), ambient);
+        const Entry &property = entry(QString::fromLatin1(key));
+        const QVariant stored =
+            readStoredValue(bag, property.key, property.type, defaultOf(property, ambient));
         if (!stored.isValid())
             return std::nullopt;
-        return stored.value<Value>();
+        return stored.template value<Value>();
     }
 
     // WriteProperties: every entry in the description's order, or the run from first to last.
@@ -342,8 +280,8 @@ public:
     void writeFromTo(PropertyBag &bag, const Control &control, const AmbientProperties &ambient,
                      const char *first, const char *last) const
     {
-        for (const Entry *property : run(first, last))
-            writeEntry(bag, control, ambient, *property);
+        for (const Entry &property : run(first, last))
+            writeEntry(bag, control, ambient, property);
     }
 
 private:
@@ -378,38 +316,32 @@ private:
         return *this;
     }
 
-    StoredProperties &followingAmbient(AmbientDefault source)
-    {
-        last().ambientDefault = source;
-        return *this;
-    }
-
     Entry &last() { return entries_.back(); }
 
-    std::vector<const Entry *> run(const char *first, const char *last) const
+    // The entries from first to last in the description's order.
+    std::span<const Entry> run(const char *first, const char *last) const
     {
         const Entry *firstEntry = &entry(QString::fromLatin1(first));
         const Entry *lastEntry = &entry(QString::fromLatin1(last));
         if (lastEntry < firstEntry)
             failOnUnknownStoredKey(QString::fromLatin1(last));
-        std::vector<const Entry *> result;
-        for (const Entry *property = firstEntry; property <= lastEntry; ++property)
-            result.push_back(property);
-        return result;
+        return {firstEntry, lastEntry + 1};
     }
 
-    static QVariant readValue(const PropertyBag &bag, const Entry &property,
-                              const QVariant &defaultValue);
-    QVariant readValue(const PropertyBag &bag, const Entry &property,
-                       const AmbientProperties &ambient) const
+    void initialise(Control &control, const AmbientProperties &ambient,
+                    std::span<const Entry> properties) const
     {
-        return readValue(bag, property, defaultOf(property, ambient));
+        for (const Entry &property : properties) {
+            if (property.initialised)
+                property.set(control, defaultOf(property, ambient));
+        }
     }
 
     void readEntry(const PropertyBag &bag, Control &control, const AmbientProperties &ambient,
                    const Entry &property) const
     {
-        const QVariant stored = readValue(bag, property, ambient);
+        const QVariant stored =
+            readStoredValue(bag, property.key, property.type, defaultOf(property, ambient));
         if (stored.isValid())
             property.set(control, stored);
     }
@@ -424,18 +356,5 @@ private:
 
     std::vector<Entry> entries_;
 };
-
-// The type-dependent halves of reading and writing, shared by every control's description.
-QVariant readStoredValue(const PropertyBag &bag, const QString &key, StoredType type,
-                         const QVariant &defaultValue);
-void writeStoredValue(PropertyBag &bag, const QString &key, StoredType type, const QVariant &value,
-                      const QVariant &defaultValue, bool alwaysWritten);
-
-template<typename Control>
-QVariant StoredProperties<Control>::readValue(const PropertyBag &bag, const Entry &property,
-                                              const QVariant &defaultValue)
-{
-    return readStoredValue(bag, property.key, property.type, defaultValue);
-}
 
 } // namespace forms

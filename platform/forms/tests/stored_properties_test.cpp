@@ -44,7 +44,6 @@ const StoredProperties<Gauge> &gaugeProperties()
             .font("Font", AmbientDefault::Font, &Gauge::partFont)
             .alwaysWritten()
             .int16("Alignment", 2, &Gauge::alignment)
-            .startsWith(int16_t(0))
             .alwaysWritten()
             .picture("Picture", &Gauge::picture);
     return properties;
@@ -59,7 +58,7 @@ AmbientProperties hostAmbient()
     return ambient;
 }
 
-TEST(StoredProperties, ANewInstanceTakesDefaultsAmbientValuesAndItsOwnStartValues)
+TEST(StoredProperties, ANewInstanceTakesDefaultsAndAmbientValues)
 {
     Gauge gauge;
     gaugeProperties().initialiseAll(gauge, hostAmbient());
@@ -69,7 +68,7 @@ TEST(StoredProperties, ANewInstanceTakesDefaultsAmbientValuesAndItsOwnStartValue
     EXPECT_EQ(gauge.caption, "unset"); // not initialised
     EXPECT_EQ(gauge.partColor, 0x80000008u);
     EXPECT_EQ(gauge.partFont, hostAmbient().Font);
-    EXPECT_EQ(gauge.alignment, 0); // starts with 0, stored default 2
+    EXPECT_EQ(gauge.alignment, 2);
 }
 
 TEST(StoredProperties, WritingLeavesOutDefaultsButKeepsAlwaysWrittenEntries)
@@ -90,7 +89,7 @@ TEST(StoredProperties, WritingLeavesOutDefaultsButKeepsAlwaysWrittenEntries)
     EXPECT_EQ(restored.caption, "Label : ");
     EXPECT_EQ(restored.partColor, 0x80000008u);
     EXPECT_EQ(restored.partFont, hostAmbient().Font);
-    EXPECT_EQ(restored.alignment, 0);
+    EXPECT_EQ(restored.alignment, 2);
 }
 
 TEST(StoredProperties, AReadSkipsUnusableValuesAndReadsNoRangeRule)
