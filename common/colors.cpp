@@ -6,11 +6,11 @@
 
 namespace {
 
-constexpr base::OleColor buttonFace = 0x8000000Fu;
-constexpr base::OleColor highlight3D = 0x80000014u;
-constexpr base::OleColor darkShadow3D = 0x80000015u;
-constexpr base::OleColor buttonShadow = 0x80000010u;
-constexpr base::OleColor light3D = 0x80000016u;
+using base::systemColor::buttonFace;
+using base::systemColor::highlight3D;
+using base::systemColor::darkShadow3D;
+using base::systemColor::buttonShadow;
+using base::systemColor::light3D;
 constexpr int lastSystemColor = 30;
 
 constexpr base::OleColor white = 0xFFFFFFu;

@@ -38,8 +38,8 @@ static void initFormResources()
 
 namespace {
 
-constexpr uint windowBackground = 0x80000005u;
-constexpr uint buttonFace = 0x8000000Fu;
+using base::systemColor::windowBackground;
+using base::systemColor::buttonFace;
 
 QString textOf(const QObject *control)
 {

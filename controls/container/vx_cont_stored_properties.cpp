@@ -15,10 +15,10 @@
 
 namespace {
 
-constexpr base::OleColor buttonFace = 0x8000000Fu;
-constexpr base::OleColor buttonText = 0x80000012u;
-constexpr base::OleColor buttonShadow = 0x80000010u;
-constexpr base::OleColor activeTitle = 0x80000002u;
+using base::systemColor::buttonFace;
+using base::systemColor::buttonText;
+using base::systemColor::buttonShadow;
+using base::systemColor::activeTitle;
 constexpr base::OleColor white = 0xFFFFFFu;
 
 } // namespace

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr base::OleColor buttonFace = 0x8000000Fu;
+using base::systemColor::buttonFace;
 constexpr base::OleColor white = 0xFFFFFFu;
 constexpr int patternLength = 8;
 

@@ -115,7 +115,7 @@ const forms::StoredProperties<VxLineIn> &VxLineIn::storedProperties()
                 })
             // The input parts take the two colours in their own step (applyTextColours).
             .color("TextForeColor", AmbientDefault::ForeColor, &Line::textForeColor_)
-            .color("TextBackColor", base::OleColor(0x80000005u), &Line::textBackColor_)
+            .color("TextBackColor", base::systemColor::windowBackground, &Line::textBackColor_)
             .font(
                 "Font", AmbientDefault::Font, [](const Line &line) { return line.txt_->Font(); },
                 [](Line &line, const forms::Font &font) {

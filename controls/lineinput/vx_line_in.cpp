@@ -28,10 +28,10 @@
 
 namespace {
 
-constexpr uint windowBackground = 0x80000005u;
-constexpr uint buttonFace = 0x8000000Fu;
-constexpr uint buttonShadow = 0x80000010u;
-constexpr uint light3D = 0x80000016u;
+using base::systemColor::windowBackground;
+using base::systemColor::buttonFace;
+using base::systemColor::buttonShadow;
+using base::systemColor::light3D;
 
 } // namespace
 

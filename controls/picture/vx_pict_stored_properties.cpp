@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr base::OleColor buttonFace = 0x8000000Fu;
+using base::systemColor::buttonFace;
 
 } // namespace
 

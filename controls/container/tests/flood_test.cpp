@@ -6,12 +6,6 @@
 
 namespace {
 
-QRgb rgbOf(base::OleColor color)
-{
-    const int32_t rgb = TranslateOleColor(color);
-    return qRgb(rgb & 0xFF, (rgb >> 8) & 0xFF, (rgb >> 16) & 0xFF);
-}
-
 class FloodTest : public VxContTest
 {
 protected:
