@@ -11,6 +11,7 @@
 #include "app/process_memory.h"
 #include "app/window/main_window.h"
 #include "app/window/program_controls.h"
+#include "bench/support/batch_bench_folders.h"
 #include "controls/lineinput/vx_line_in.h"
 #include "imaging/gdip.h"
 #include "platform/forms/command_button.h"
@@ -27,12 +28,9 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QUrl>
 #include <QWindow>
-
-#include <sys/resource.h>
 
 #include <atomic>
 #include <chrono>
@@ -48,13 +46,6 @@ using Clock = std::chrono::steady_clock;
 double secondsBetween(Clock::time_point start, Clock::time_point end)
 {
     return std::chrono::duration<double>(end - start).count();
-}
-
-double peakMemoryMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
 }
 
 // The desktop's services with the program folder in a folder of the benchmark's own, and message
@@ -235,30 +226,17 @@ void printSeconds(const char *name, std::optional<double> seconds)
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <source folder> <target folder>\n", argv[0]);
+    const std::optional<BatchBenchFolders> folders = batchBenchFolders(argc, argv);
+    if (!folders)
         return 2;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     ShareOneHeapArena();
     QApplication application(argc, argv);
     forms::installGermanTranslations(application);
     RegisterProgramControls();
 
-    const QDir source(QString::fromLocal8Bit(argv[1]));
-    const QDir target(QString::fromLocal8Bit(argv[2]));
-    QTemporaryDir programFolder;
-    if (!source.exists() || !QDir().mkpath(target.path()) || !programFolder.isValid()) {
-        std::fprintf(stderr, "no such source folder, or the target folder cannot be made\n");
-        return 2;
-    }
-    QStringList files;
-    for (const QString &name :
-         source.entryList({"*.jpg", "*.jpeg"}, QDir::Files, QDir::Name | QDir::IgnoreCase))
-        files.append(source.absoluteFilePath(name));
-
-    BenchServices services(programFolder.path());
+    const QDir &target = folders->target;
+    const QStringList &files = folders->pictures;
+    BenchServices services(folders->programFolder->path());
     forms::installServices(&services);
 
     // The batch a user starts and waits for.

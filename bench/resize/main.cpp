@@ -10,6 +10,7 @@
 #include "app/picture_conversion.h"
 #include "app/status_sink.h"
 #include "app/target_size.h"
+#include "bench/support/batch_bench_folders.h"
 #include "imaging/gdip.h"
 #include "platform/forms/fake_services.h"
 
@@ -17,22 +18,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QTemporaryDir>
-
-#include <sys/resource.h>
 
 #include <cstdio>
 
 namespace {
 
 constexpr int targetWidth = 1024;
-
-double peakMemoryMegabytes()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_maxrss) / 1024.0;
-}
 
 // Keeps the error lines to report them; the others would only be shown in the window.
 class ErrorLines : public StatusSink
@@ -51,35 +42,25 @@ public:
 
 int main(int argc, char **argv)
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s <source folder> <target folder>\n", argv[0]);
+    const std::optional<BatchBenchFolders> folders = batchBenchFolders(argc, argv);
+    if (!folders)
         return 2;
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     // The program's application object, so drawing takes the paths it takes in the program.
     QApplication application(argc, argv);
-    const QDir source(QString::fromLocal8Bit(argv[1]));
-    const QDir target(QString::fromLocal8Bit(argv[2]));
-    QTemporaryDir programFolder;
-    if (!source.exists() || !QDir().mkpath(target.path()) || !programFolder.isValid()) {
-        std::fprintf(stderr, "no such source folder, or the target folder cannot be made\n");
-        return 2;
-    }
-    const QStringList names =
-        source.entryList({"*.jpg", "*.jpeg"}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    const QDir &target = folders->target;
+    const QStringList &pictures = folders->pictures;
 
     // Failures would show message boxes; here they are recorded and reported.
     forms::FakeServices services;
     forms::installServices(&services);
-    const QString iniFile = programFolder.filePath(QStringLiteral("vxresize.ini"));
+    const QString iniFile = folders->programFolder->filePath(QStringLiteral("vxresize.ini"));
     InitIniDefaults(iniFile);
     if (!GdipInit())
         return 1;
     double megapixels = 0;
-    for (const QString &name : names) {
+    for (const QString &picture : pictures) {
         int32_t width = 0, height = 0;
-        if (GdipGetImageSize(source.filePath(name), width, height))
+        if (GdipGetImageSize(picture, width, height))
             megapixels += double(width) * height / 1e6;
     }
 
@@ -88,12 +69,11 @@ int main(int argc, char **argv)
     QElapsedTimer timer;
     timer.start();
     int converted = 0;
-    for (const QString &name : names) {
+    for (const QString &picture : pictures) {
         const QString output =
-            target.absoluteFilePath(QFileInfo(name).completeBaseName() + QStringLiteral(".jpg"));
-        if (conversion.ConvertPicture(source.absoluteFilePath(name), output, targetWidth, 0,
-                                      SizeUnitPixels, SizeUnitPixels, ResizeModeFixedWidth,
-                                      QStringLiteral("J")))
+            target.absoluteFilePath(QFileInfo(picture).completeBaseName() + QStringLiteral(".jpg"));
+        if (conversion.ConvertPicture(picture, output, targetWidth, 0, SizeUnitPixels,
+                                      SizeUnitPixels, ResizeModeFixedWidth, QStringLiteral("J")))
             ++converted;
     }
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
@@ -106,5 +86,5 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(line));
     for (const forms::RecordedMessageBox &box : services.messageBoxes)
         std::fprintf(stderr, "%s: %s\n", qPrintable(box.title), qPrintable(box.prompt));
-    return services.messageBoxes.isEmpty() && converted == int(names.size()) ? 0 : 1;
+    return services.messageBoxes.isEmpty() && converted == int(pictures.size()) ? 0 : 1;
 }
