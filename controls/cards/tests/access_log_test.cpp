@@ -2,10 +2,9 @@
 // instance written, an empty bag read and written back, and a bag in which every stored property
 // differs from its default read and written back. The logs are held literally so that a change
 // of a key, a type, a default or an order shows as a changed line.
+#include "card_fixture.h"
+
 #include "controls/cards/card_controls.h"
-#include "platform/forms/control_factory.h"
-#include "platform/forms/fake_services.h"
-#include "platform/forms/form.h"
 #include "platform/forms/property_bag.h"
 #include "platform/forms/user_control.h"
 #include "platform/testing/access_log.h"
@@ -16,7 +15,6 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <ostream>
 #include <string>
 
@@ -25,12 +23,12 @@ namespace {
 struct AccessLogCase
 {
     const char *type;
-    const char *newInstanceWrite;
-    const char *emptyBagRead;
-    const char *emptyBagWrite;
+    // What a new instance writes, and an instance that read an empty bag: the defaults.
+    const char *defaultsWritten;
+    // A read logs its defaults only, so every bag gives the same log.
+    const char *read;
     // Every stored key with a value other than its default, as a form file keeps it.
     const char *everyProperty;
-    const char *everyPropertyRead;
     const char *everyPropertyWrite;
 };
 
@@ -69,20 +67,6 @@ read Int32 ContainerTop 60
 read Int32 ContainerLeft 60
 read Int32 ContainerWidth 0
 read Int32 ContainerHeight 0)",
-    R"(write Int32 ActiveControl 0 0
-write Int32 ControlCount 0 0
-write String CTLNames "" ""
-write String CTLDisplays "" ""
-write String CTLKeys "" ""
-write String CTLWidth "" ""
-write String CTLHeight "" ""
-write Int32 CardInvisibleTop 260 260
-write Int32 CardInvisibleLeft 4500 4500
-write Int32 CardOffset 420 420
-write Int32 ContainerTop 60 60
-write Int32 ContainerLeft 60 60
-write Int32 ContainerWidth 0 0
-write Int32 ContainerHeight 0 0)",
     R"({
     "ActiveControl": 2,
     "ControlCount": 3,
@@ -99,20 +83,6 @@ write Int32 ContainerHeight 0 0)",
     "ContainerWidth": 10215,
     "ContainerHeight": 6795
 })",
-    R"(read Int32 ActiveControl 0
-read Int32 ControlCount 0
-read String CTLNames ""
-read String CTLDisplays ""
-read String CTLKeys ""
-read String CTLWidth ""
-read String CTLHeight ""
-read Int32 CardInvisibleTop 260
-read Int32 CardInvisibleLeft 4500
-read Int32 CardOffset 420
-read Int32 ContainerTop 60
-read Int32 ContainerLeft 60
-read Int32 ContainerWidth 0
-read Int32 ContainerHeight 0)",
     R"(write Int32 ActiveControl 2 0
 write Int32 ControlCount 3 0
 write String CTLNames "boxSEL;boxPRM;boxDO" ""
@@ -135,41 +105,17 @@ constexpr AccessLogCase plainContainer{
 write Int32 DrawStyle 2 2)",
     R"(read Color BorderColor 2147483651
 read Int16 DrawStyle 2)",
-    R"(write Color BorderColor 2147483651 2147483651
-write Int32 DrawStyle 2 2)",
     R"({
     "BorderColor": 65280,
     "DrawStyle": 6
 })",
-    R"(read Color BorderColor 2147483651
-read Int16 DrawStyle 2)",
     R"(write Color BorderColor 65280 2147483651
 write Int32 DrawStyle 6 2)",
 };
 
-class CardAccessLog : public ::testing::TestWithParam<AccessLogCase>
+class CardAccessLog : public CardTypeFixture<AccessLogCase>
 {
 protected:
-    static void SetUpTestSuite() { registerCardControls(); }
-
-    void SetUp() override
-    {
-        form = std::make_unique<forms::Form>();
-        form->setUserMode(false);
-        form->resize(800, 600);
-    }
-
-    // Created and placed as the form loader does it, so the host's ambient values hold.
-    forms::UserControl *place(const char *name)
-    {
-        auto *control = qobject_cast<forms::UserControl *>(
-            forms::createControl(QString::fromLatin1(GetParam().type), form.get(), form.get(),
-                                 QString::fromLatin1(name)));
-        if (control)
-            control->Move(60, 60, 3000, 2000);
-        return control;
-    }
-
     static std::string written(const forms::UserControl &control, forms::PropertyBag &bag)
     {
         return testing_support::writeAccessLog(control, bag).join(u'\n').toStdString();
@@ -179,9 +125,6 @@ protected:
     {
         return testing_support::readAccessLog(control, bag).join(u'\n').toStdString();
     }
-
-    forms::ScopedServices<forms::FakeServices> services;
-    std::unique_ptr<forms::Form> form;
 };
 
 TEST_P(CardAccessLog, NewInstanceWritesEveryPropertyAgainstItsDefault)
@@ -190,7 +133,7 @@ TEST_P(CardAccessLog, NewInstanceWritesEveryPropertyAgainstItsDefault)
     ASSERT_NE(control, nullptr);
     control->initializeNew();
     forms::PropertyBag bag;
-    EXPECT_EQ(written(*control, bag), GetParam().newInstanceWrite);
+    EXPECT_EQ(written(*control, bag), GetParam().defaultsWritten);
     EXPECT_TRUE(bag.isEmpty());
 }
 
@@ -199,9 +142,9 @@ TEST_P(CardAccessLog, EmptyBagIsReadWithTheDefaultsAndWrittenBackEmpty)
     forms::UserControl *control = place("restored");
     ASSERT_NE(control, nullptr);
     forms::PropertyBag empty;
-    EXPECT_EQ(read(*control, empty), GetParam().emptyBagRead);
+    EXPECT_EQ(read(*control, empty), GetParam().read);
     forms::PropertyBag bag;
-    EXPECT_EQ(written(*control, bag), GetParam().emptyBagWrite);
+    EXPECT_EQ(written(*control, bag), GetParam().defaultsWritten);
     EXPECT_TRUE(bag.isEmpty());
 }
 
@@ -214,7 +157,7 @@ TEST_P(CardAccessLog, EveryStoredPropertyIsReadAndWrittenBackUnchanged)
         QJsonDocument::fromJson(QByteArray(GetParam().everyProperty), &error);
     ASSERT_EQ(error.error, QJsonParseError::NoError) << error.errorString().toStdString();
     forms::PropertyBag stored(document.object());
-    EXPECT_EQ(read(*control, stored), GetParam().everyPropertyRead);
+    EXPECT_EQ(read(*control, stored), GetParam().read);
     forms::PropertyBag bag;
     EXPECT_EQ(written(*control, bag), GetParam().everyPropertyWrite);
     EXPECT_EQ(bag.toJson(), stored.toJson());

@@ -5,6 +5,7 @@
 #include "controls/cards/vx_act_ctrl.h"
 #include "controls/cards/vx_invisible_cont.h"
 #include "platform/forms/control_factory.h"
+#include "platform/forms/fake_services.h"
 #include "platform/forms/form.h"
 #include "platform/forms/property_bag.h"
 #include "platform/testing/test_support.h"
@@ -73,4 +74,32 @@ protected:
     VxActCtrl *cards = nullptr;
     QList<QPair<int32_t, int32_t>> displayChanges;
     QStringList reported;
+};
+
+// One card control of the type the test case names, on a designer's window.
+template<typename Case>
+class CardTypeFixture : public ::testing::TestWithParam<Case>
+{
+protected:
+    static void SetUpTestSuite() { registerCardControls(); }
+
+    void SetUp() override
+    {
+        form = std::make_unique<forms::Form>();
+        form->setUserMode(false);
+        form->resize(800, 600);
+    }
+
+    // Created and placed as the form loader does it, so the host's ambient values hold.
+    forms::UserControl *place(const QString &name)
+    {
+        auto *control = qobject_cast<forms::UserControl *>(forms::createControl(
+            QString::fromLatin1(this->GetParam().type), form.get(), form.get(), name));
+        if (control)
+            control->Move(60, 60, 3000, 2000);
+        return control;
+    }
+
+    forms::ScopedServices<forms::FakeServices> services;
+    std::unique_ptr<forms::Form> form;
 };

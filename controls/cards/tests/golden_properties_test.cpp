@@ -1,18 +1,16 @@
 // What newly placed card controls write into their property bag, and that reading it back gives
 // the same bag: the stored keys, types and defaults as they were before the properties were
 // gathered in one place.
+#include "card_fixture.h"
+
 #include "controls/cards/card_controls.h"
 #include "controls/cards/vx_act_ctrl.h"
 #include "controls/cards/vx_invisible_cont.h"
-#include "platform/forms/control_factory.h"
-#include "platform/forms/fake_services.h"
-#include "platform/forms/form.h"
 #include "platform/forms/property_bag.h"
 #include "platform/testing/property_bag_text.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <ostream>
 #include <string>
 
@@ -37,31 +35,7 @@ void PrintTo(const CardControlCase &testCase, std::ostream *stream)
     *stream << testCase.type;
 }
 
-class CardGoldenProperties : public ::testing::TestWithParam<CardControlCase>
-{
-protected:
-    static void SetUpTestSuite() { registerCardControls(); }
-
-    void SetUp() override
-    {
-        form = std::make_unique<forms::Form>();
-        form->setUserMode(false);
-        form->resize(800, 600);
-    }
-
-    // Created and placed as the form loader does it.
-    forms::UserControl *place(const QString &name)
-    {
-        auto *control = qobject_cast<forms::UserControl *>(forms::createControl(
-            QString::fromLatin1(GetParam().type), form.get(), form.get(), name));
-        if (control)
-            control->Move(60, 60, 3000, 2000);
-        return control;
-    }
-
-    forms::ScopedServices<forms::FakeServices> services;
-    std::unique_ptr<forms::Form> form;
-};
+using CardGoldenProperties = CardTypeFixture<CardControlCase>;
 
 TEST_P(CardGoldenProperties, NewInstanceWritesTheKnownBagAndReadsItBackUnchanged)
 {
