@@ -2,21 +2,9 @@
 #include "controls/container/cnt_style.h"
 
 #include "controls/container/vx_cont.h"
+#include "controls/frame/page_fields.h"
 #include "platform/forms/label.h"
 #include "platform/forms/option_button.h"
-#include "platform/forms/user_control.h"
-
-namespace {
-
-// The property the options stand for, as the control's stored-property description binds the
-// option group; empty for a control without that binding.
-QString styleProperty(const QObject *control)
-{
-    const auto *owner = qobject_cast<const forms::UserControl *>(control);
-    return owner ? owner->storedKeyOfPageField(QStringLiteral("optC")) : QString();
-}
-
-} // namespace
 
 cntStyle::cntStyle(QWidget *parent)
     : PropertyPage(parent)
@@ -43,7 +31,8 @@ void cntStyle::optC_Click(int)
 void cntStyle::PropertyPage_SelectionChanged()
 {
     const QObject *control = firstSelectedControl();
-    const QString property = styleProperty(control);
+    // The property the option group stands for, as the control's description binds it.
+    const QString property = page_fields::boundProperty(QStringLiteral("optC"), control);
     if (property.isEmpty())
         return;
     bool converted = false;
@@ -55,7 +44,7 @@ void cntStyle::PropertyPage_SelectionChanged()
 void cntStyle::PropertyPage_ApplyChanges()
 {
     QObject *control = firstSelectedControl();
-    const QString property = styleProperty(control);
+    const QString property = page_fields::boundProperty(QStringLiteral("optC"), control);
     if (property.isEmpty())
         return;
     int32_t style = 0;

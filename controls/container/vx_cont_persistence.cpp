@@ -55,10 +55,8 @@ void VxCont::ReadProperties(const forms::PropertyBag &bag)
     ApplyFloodType(
         bag.readInt32(QStringLiteral("FloodType"), noLegacyFloodType).value_or(noLegacyFloodType));
 
-    if (floodColor)
-        SetFloodColor(flood_, *floodColor);
-    else
-        properties.initialiseOnly(*this, ambient, {"FloodColor"});
+    SetFloodColor(flood_,
+                  floodColor.value_or(properties.defaultOf<base::OleColor>("FloodColor", ambient)));
 }
 
 void VxCont::WriteProperties(forms::PropertyBag &bag) const

@@ -55,13 +55,18 @@ bool applyList(const forms::ComboBox *field, QObject *control, const QString &pr
     return forms::writePropertyByName(control, property, QVariant::fromValue<short>(short(index)));
 }
 
-namespace {
-
-QString boundProperty(const forms::Control *field, const QObject *control,
-                      const QString &unboundProperty)
+QString boundProperty(const QString &field, const QObject *control)
 {
     const auto *owner = qobject_cast<const forms::UserControl *>(control);
-    const QString bound = owner ? owner->storedKeyOfPageField(field->Name()) : QString();
+    return owner ? owner->storedKeyOfPageField(field) : QString();
+}
+
+namespace {
+
+QString propertyOf(const forms::Control *field, const QObject *control,
+                   const QString &unboundProperty)
+{
+    const QString bound = boundProperty(field->Name(), control);
     return bound.isEmpty() ? unboundProperty : bound;
 }
 
@@ -79,7 +84,7 @@ bool apply(const forms::Control *field, QObject *control)
 
 void fill(forms::Control *field, const QObject *control, const QString &unboundProperty)
 {
-    const QString property = boundProperty(field, control, unboundProperty);
+    const QString property = propertyOf(field, control, unboundProperty);
     if (property.isEmpty())
         return;
     if (auto *text = qobject_cast<forms::TextBox *>(field))
@@ -92,7 +97,7 @@ void fill(forms::Control *field, const QObject *control, const QString &unboundP
 
 bool apply(const forms::Control *field, QObject *control, const QString &unboundProperty)
 {
-    const QString property = boundProperty(field, control, unboundProperty);
+    const QString property = propertyOf(field, control, unboundProperty);
     if (property.isEmpty())
         return false;
     if (const auto *text = qobject_cast<const forms::TextBox *>(field))

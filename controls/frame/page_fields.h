@@ -32,6 +32,10 @@ bool applyCheck(const forms::CheckBox *field, QObject *control, const QString &p
 // The selected entry's index as a 16-bit integer; nothing when no entry is selected.
 bool applyList(const forms::ComboBox *field, QObject *control, const QString &property);
 
+// The property the control's description of its stored properties binds the page field (by its
+// name) to; empty for a control without that binding.
+QString boundProperty(const QString &field, const QObject *control);
+
 // The same transfers for a field whose property the control's description of its stored
 // properties names (forms::UserControl::storedKeyOfPageField, by the field's name); the field's
 // kind (text box, check box, list) chooses the transfer. A field no entry names is left alone.
