@@ -286,13 +286,12 @@ bool GdipDrawImageResized(const gfx::DecodedImage &image, const gfx::DecodeReque
 
 namespace {
 
-// The picture decoded for the request; the file's own size goes to fileSize when it loaded.
-forms::Picture loadPictureFile(const QString &fileName, const gfx::DecodeRequest &request,
-                               QSize *fileSize)
+// The picture a load gave, and the file's own size into fileSize; the file's box and no picture
+// when the load failed.
+forms::Picture pictureOf(const QString &fileName, gfx::Status status, gfx::DecodedImage &image,
+                         QSize *fileSize)
 {
-    gfx::DecodedImage image;
-    if (GdipCheckFileStatus(code(gfx::loadImageFile(localPath(fileName), request, &image)),
-                            fileName) != 0)
+    if (GdipCheckFileStatus(code(status), fileName) != 0)
         return {};
     forms::Picture picture = pictureFromImage(std::move(image.pixels));
     if (fileSize && !picture.isNull())
@@ -328,7 +327,9 @@ forms::Picture GdipLoadPictureFile(const QString &fileName)
 {
     if (!isExistingFile(fileName))
         return {};
-    return loadPictureFile(fileName, {}, nullptr);
+    gfx::DecodedImage image;
+    const gfx::Status status = gfx::loadImageFile(localPath(fileName), {}, &image);
+    return pictureOf(fileName, status, image, nullptr);
 }
 
 forms::Picture LoadPictureGdip(const QString &fileName)
@@ -346,14 +347,15 @@ forms::Picture LoadPictureGdipForDisplay(const QString &fileName,
     const EngineForOneLoad engine;
     // A header that cannot be read asks for the whole picture: the load then shows the box for
     // the file as LoadPictureGdip would.
-    gfx::DecodeRequest request;
-    int ownWidth = 0, ownHeight = 0;
-    if (gfx::readImageFileSize(localPath(fileName), &ownWidth, &ownHeight) == gfx::Status::Ok) {
-        const QSize shown = shownSize(QSize(ownWidth, ownHeight));
+    const gfx::RequestForSize request = [&shownSize](int width, int height) {
+        const QSize shown = shownSize(QSize(width, height));
         if (shown.width() > 0 && shown.height() > 0)
-            request = {shown.width(), shown.height()};
-    }
-    return loadPictureFile(fileName, request, &fileSize);
+            return gfx::DecodeRequest{shown.width(), shown.height()};
+        return gfx::DecodeRequest();
+    };
+    gfx::DecodedImage image;
+    const gfx::Status status = gfx::loadImageFileForSize(localPath(fileName), request, &image);
+    return pictureOf(fileName, status, image, &fileSize);
 }
 
 bool GdipGetEncoderClsid(const QString &mimeType, gfx::Encoder &encoder)

@@ -72,6 +72,22 @@ Status loadImageFile(const std::string &path, const DecodeRequest &request, Deco
     return decodeImageData(bytes.data(), bytes.size(), request, image);
 }
 
+Status loadImageFileForSize(const std::string &path, const RequestForSize &requestFor,
+                            DecodedImage *image)
+{
+    *image = DecodedImage();
+    if (!isStarted())
+        return Status::NotInitialized;
+    std::vector<uint8_t> bytes;
+    if (const Status status = readFileBytes(path, bytes); status != Status::Ok)
+        return status;
+    DecodeRequest request;
+    int width = 0, height = 0;
+    if (sizeFromData(bytes.data(), bytes.size(), &width, &height) == Status::Ok)
+        request = requestFor(width, height);
+    return decodeImageData(bytes.data(), bytes.size(), request, image);
+}
+
 Status decodeImageData(const uint8_t *data, size_t size, const DecodeRequest &request,
                        DecodedImage *image)
 {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace gfx {
@@ -33,6 +34,13 @@ struct DecodedImage
 Status readImageFileSize(const std::string &path, int *width, int *height);
 
 Status loadImageFile(const std::string &path, const DecodeRequest &request, DecodedImage *image);
+
+// The same with the request chosen from the image's own size, read from the file's bytes in the
+// one read of the file (a display that shows the picture smaller than it is). A file whose size
+// cannot be read is decoded in full, so the decode reports why.
+using RequestForSize = std::function<DecodeRequest(int width, int height)>;
+Status loadImageFileForSize(const std::string &path, const RequestForSize &requestFor,
+                            DecodedImage *image);
 
 // The same for a whole image file in memory.
 Status decodeImageData(const uint8_t *data, size_t size, const DecodeRequest &request,

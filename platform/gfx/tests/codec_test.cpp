@@ -271,6 +271,38 @@ TEST_F(EngineTest, JpegIsDecodedAtTheSmallestScaleStillLargeEnough)
     }
 }
 
+TEST_F(EngineTest, ARequestChosenFromTheFilesOwnSizeIsHonoured)
+{
+    const std::string file = writeFile("chosen.jpg", encodedJpeg(smoothImage(64, 48)));
+    int askedWidth = 0, askedHeight = 0;
+    gfx::DecodedImage decoded;
+    ASSERT_EQ(gfx::loadImageFileForSize(
+                  file,
+                  [&](int width, int height) {
+                      askedWidth = width;
+                      askedHeight = height;
+                      return gfx::DecodeRequest{width / 4, height / 4};
+                  },
+                  &decoded),
+              Status::Ok);
+    EXPECT_EQ(askedWidth, 64);
+    EXPECT_EQ(askedHeight, 48);
+    EXPECT_EQ(decoded.pixels.width(), 16);
+    EXPECT_EQ(decoded.width, 64);
+
+    // Without a readable size the request is never asked for and the decode says why.
+    bool asked = false;
+    EXPECT_EQ(gfx::loadImageFileForSize(
+                  writeFile("noise.jpg", QByteArray("not a picture")),
+                  [&](int, int) {
+                      asked = true;
+                      return gfx::DecodeRequest{1, 1};
+                  },
+                  &decoded),
+              Status::UnknownImageFormat);
+    EXPECT_FALSE(asked);
+}
+
 TEST_F(EngineTest, TruncatedJpegFailsWithGenericError)
 {
     const std::vector<uint8_t> jpeg = encodedJpeg(patternImage(64, 64));
